@@ -1,0 +1,24 @@
+#include "text/builtin_text.h"
+
+#include "text/builtin_text_data.h"
+
+namespace text {
+
+namespace {
+
+std::vector<std::u16string> load(const char16_t* const* lines) {
+  std::vector<std::u16string> out;
+  out.reserve(static_cast<size_t>(data::kLineCount));
+  for (int i = 0; i < data::kLineCount; ++i) out.emplace_back(lines[i]);
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::u16string>& VerseLines(bool wawJoined) {
+  static const std::vector<std::u16string> joined = load(data::kJoinedLines);
+  static const std::vector<std::u16string> apart = load(data::kApartLines);
+  return wawJoined ? joined : apart;
+}
+
+}  // namespace text

@@ -1,0 +1,18 @@
+// The built-in text: both variants of the 6236 verses, compiled into the program.
+// Line k-1 of a variant is the verse with global verse index k.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace text {
+
+constexpr int kVerseCount = 6236;
+
+// The variant with the conjunction waw joined to the next word (wawJoined) or apart.
+const std::vector<std::u16string>& VerseLines(bool wawJoined);
+
+// The verse with global verse index k (1 to 6236) of a variant.
+inline const std::u16string& Verse(int k, bool wawJoined) { return VerseLines(wawJoined).at(static_cast<size_t>(k - 1)); }
+
+}  // namespace text

@@ -1,0 +1,93 @@
+// A window: owns its controls and menus, knows its active control, and routes keys the way
+// the classic library does: menu shortcuts first (the main menu, then the context menus of
+// the focused control and its parents), then the form's key preview, then the control.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/menu.h"
+
+namespace ui {
+
+class Application;
+
+enum class TWindowState { wsNormal, wsMaximized, wsMinimized };
+enum class TCloseAction { caNone, caHide, caFree };
+enum class TBorderStyle { bsSizeable, bsDialog, bsNone, bsSingle, bsToolWindow };
+
+class Form : public Control {
+ public:
+  Form(Application& app, std::u16string name);
+  ~Form() override;
+
+  Application& App() const { return app_; }
+
+  std::u16string Caption;
+  int ClientWidth = 640, ClientHeight = 480;
+  TWindowState WindowState = TWindowState::wsNormal;
+  TBorderStyle BorderStyle = TBorderStyle::bsSizeable;
+  bool KeyPreview = false;
+  bool Modal() const { return modal_; }
+  bool Showing() const { return showing_; }
+
+  MainMenu* Menu = nullptr;
+
+  // Creates a control owned by this form, a child of `parent` (the form when null).
+  template <class T>
+  T& Make(std::u16string name, Control* parent = nullptr) {
+    auto owned = std::make_unique<T>(std::move(name));
+    T& ref = *owned;
+    adopt(std::move(owned), parent);
+    return ref;
+  }
+  MainMenu& MakeMainMenu(std::u16string name);
+  PopupMenu& MakePopupMenu(std::u16string name);
+  Control* FindControl(const std::u16string& name) const;
+  const std::vector<std::unique_ptr<PopupMenu>>& PopupMenus() const { return popups_; }
+
+  Control* ActiveControl() const { return active_; }
+  // Makes c the active control; an edit box that gains the focus runs its OnEnter.
+  void FocusControl(Control* c);
+
+  // Key events as the front end delivers them. Each returns true when the key was consumed
+  // (a menu shortcut, or a preview handler that set the key to 0).
+  bool KeyDown(Word key, TShiftState shift);
+  bool KeyPress(char16_t ch);
+
+  // Window events.
+  std::function<void()> OnCreate;
+  std::function<void()> OnShow;
+  std::function<void()> OnHide;
+  std::function<void(TCloseAction&)> OnClose;
+  std::function<void()> OnResize;
+  std::function<void()> OnActivate;
+  std::function<void(Word&, TShiftState)> OnKeyDown;
+  std::function<void(char16_t&)> OnKeyPress;
+  // Shortcuts of the form's actions (copy, select all, ...), handled after the menus.
+  std::function<bool(TShortCut)> OnActionShortCut;
+
+  // Lifecycle, driven by the application and the front end.
+  void Show();          // shows the window (modeless)
+  void ShowModal();     // through the host; returns when it closes
+  void Close();         // asks OnClose; hides the window unless the action is caNone
+  void DoCreate();
+  void DoShow();
+  void Resized(int clientWidth, int clientHeight);
+
+ private:
+  void adopt(std::unique_ptr<Control> c, Control* parent);
+  Application& app_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::unique_ptr<MainMenu> mainMenu_;
+  std::vector<std::unique_ptr<PopupMenu>> popups_;
+  Control* active_ = nullptr;
+  bool modal_ = false;
+  bool showing_ = false;
+  friend class Control;
+};
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+// A list of lines, optionally sorted (collation order), multi-select and in several columns.
+// OnClick runs when the user changes the selection, never when code sets it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+class ListBox : public Control {
+ public:
+  explicit ListBox(std::u16string name);
+
+  Strings Items;
+  bool Sorted() const { return Items.Sorted(); }
+  void SetSorted(bool on) { Items.SetSorted(on); }
+  bool MultiSelect = false;
+  bool ExtendedSelect = true;
+  int Columns = 0;  // 0: one column with a vertical scroll bar
+
+  int Count() const { return Items.Count(); }
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);  // -1 clears; selects only that line
+  bool Selected(int index) const;
+  void SetSelected(int index, bool on);
+  int SelCount() const;
+
+  // The user clicked line `index` (with Ctrl to add it to a multi-selection).
+  void UserClick(int index, TShiftState shift = 0);
+
+ private:
+  void itemsChanged();
+  int itemIndex_ = -1;
+  std::vector<bool> selected_;
+};
+
+}  // namespace ui

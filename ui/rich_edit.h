@@ -1,0 +1,67 @@
+// A text box with colour and style runs and a selection, counted in UTF-16 code units.
+// Setting the selection from code runs OnSelectionChange exactly as a user selection does;
+// setting the text runs OnChange and leaves the text plain.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+struct TextRun {
+  int Start = 0, Length = 0;
+  TColor Color = clBlack;
+  unsigned Style = 0;
+  bool operator==(const TextRun&) const = default;
+};
+
+class RichEdit : public Control {
+ public:
+  explicit RichEdit(std::u16string name) : Control(ControlKind::RichEdit, std::move(name)) {}
+
+  const std::u16string& Text() const { return text_; }
+  void SetText(std::u16string text);
+  bool ReadOnly = false;
+  bool HideSelection = true;
+  bool ScrollBars = true;
+
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  void SetSelStart(int start);    // collapses the selection to a caret at start
+  void SetSelLength(int length);  // extends from SelStart
+  void Select(int start, int length);  // one selection change
+  std::u16string SelText() const;
+  void SelectAll() { Select(0, static_cast<int>(text_.size())); }
+
+  // Colour and style of the selected range (the SelAttributes of the classic control).
+  void SetSelAttributes(TColor color, unsigned style);
+  // Runs that differ from the default font's colour and style, in order, not overlapping.
+  const std::vector<TextRun>& Runs() const;
+  // Colour and style at one position.
+  TextRun AttributesAt(int pos) const;
+
+  // The user selected a range (mouse or keys).
+  void UserSelect(int start, int length) { Select(start, length); }
+
+  std::function<void()> OnChange;
+  std::function<void()> OnSelectionChange;
+
+  std::uint64_t TextVersion() const { return textVersion_; }
+  std::uint64_t RunsVersion() const { return runsVersion_; }
+
+ private:
+  void clampSelection();
+  void selectionChanged();
+  std::u16string text_;
+  int selStart_ = 0, selLength_ = 0;
+  // Colour and style of every code unit; the runs are derived from them when asked for.
+  std::vector<TColor> colors_;
+  std::vector<unsigned char> styles_;
+  mutable std::vector<TextRun> runs_;
+  mutable std::uint64_t runsBuilt_ = ~0ull;
+  std::uint64_t textVersion_ = 0, runsVersion_ = 0;
+};
+
+}  // namespace ui

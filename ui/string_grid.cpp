@@ -1,0 +1,102 @@
+#include "ui/string_grid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+StringGrid::StringGrid(std::u16string name) : Control(ControlKind::StringGrid, std::move(name)) {
+  rows_.assign(5, std::vector<std::u16string>(static_cast<size_t>(colCount_)));
+  colWidths_.assign(static_cast<size_t>(colCount_), DefaultColWidth);
+}
+
+void StringGrid::dataChanged() {
+  ++dataVersion_;
+  Changed();
+}
+
+void StringGrid::SetColCount(int n) {
+  if (n < 1) n = 1;
+  if (n == colCount_) return;
+  colCount_ = n;
+  for (auto& r : rows_) r.resize(static_cast<size_t>(n));
+  colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
+  col_ = std::min(col_, n - 1);
+  dataChanged();
+}
+
+void StringGrid::SetRowCount(int n) {
+  if (n < 1) n = 1;
+  if (n == RowCount()) return;
+  rows_.resize(static_cast<size_t>(n), std::vector<std::u16string>(static_cast<size_t>(colCount_)));
+  int last = n - 1;
+  if (row_ > last) row_ = std::max(last, std::min(FixedRows, last));
+  selection_.Top = std::min(selection_.Top, last);
+  selection_.Bottom = std::min(selection_.Bottom, last);
+  dataChanged();
+}
+
+const std::u16string& StringGrid::Cell(int col, int row) const {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount())
+    throw std::out_of_range("StringGrid: cell out of range");
+  return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+void StringGrid::SetCell(int col, int row, std::u16string text) {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount())
+    throw std::out_of_range("StringGrid: cell out of range");
+  rows_[static_cast<size_t>(row)][static_cast<size_t>(col)] = std::move(text);
+  dataChanged();
+}
+
+void StringGrid::SetRowCells(int row, std::vector<std::u16string> cells) {
+  if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
+  cells.resize(static_cast<size_t>(colCount_));
+  rows_[static_cast<size_t>(row)] = std::move(cells);
+  dataChanged();
+}
+
+std::u16string StringGrid::ColText(int col) const {
+  if (col < 0 || col >= colCount_) throw std::out_of_range("StringGrid: column out of range");
+  size_t n = 0;
+  for (const auto& r : rows_) n += r[static_cast<size_t>(col)].size() + 2;
+  std::u16string out;
+  out.reserve(n);
+  for (const auto& r : rows_) {
+    out += r[static_cast<size_t>(col)];
+    out += u"\r\n";
+  }
+  return out;
+}
+
+int StringGrid::ColWidth(int col) const { return colWidths_.at(static_cast<size_t>(col)); }
+
+void StringGrid::SetColWidth(int col, int width) {
+  int& w = colWidths_.at(static_cast<size_t>(col));
+  if (w == width) return;
+  w = width;
+  Changed();
+}
+
+void StringGrid::SetRow(int row) {
+  if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
+  if (row == row_) return;
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(col_, row, canSelect);
+  if (!canSelect) return;
+  row_ = row;
+  selection_ = TGridRect{0, row, colCount_ - 1, row};
+  Changed();
+}
+
+void StringGrid::SelectRows(int top, int bottom) {
+  if (top > bottom) std::swap(top, bottom);
+  top = std::max(top, FixedRows);
+  bottom = std::min(bottom, RowCount() - 1);
+  if (top > bottom) return;
+  SetRow(bottom);
+  selection_ = TGridRect{0, top, colCount_ - 1, bottom};
+  Changed();
+}
+
+}  // namespace ui

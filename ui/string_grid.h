@@ -1,0 +1,69 @@
+// A grid of texts: the verse and surah table and the word table. Row 0 is the fixed header.
+// Making a different row current runs OnSelectCell and collapses the range selection to that
+// row; making the current row current again does nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+struct TGridRect {
+  int Left = 0, Top = 1, Right = 0, Bottom = 1;
+};
+
+class StringGrid : public Control {
+ public:
+  explicit StringGrid(std::u16string name);
+
+  int ColCount() const { return colCount_; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  void SetColCount(int n);
+  void SetRowCount(int n);  // new rows are empty; the current row is clamped into the table
+  int FixedRows = 1;
+  int FixedCols = 1;
+  int DefaultColWidth = 64;
+  int DefaultRowHeight = 24;
+
+  const std::u16string& Cell(int col, int row) const;
+  void SetCell(int col, int row, std::u16string text);
+  // Replaces a whole row's cells (missing cells become empty).
+  void SetRowCells(int row, std::vector<std::u16string> cells);
+  const std::vector<std::u16string>& RowCells(int row) const { return rows_.at(static_cast<size_t>(row)); }
+  // Every cell of the column, the header included, each followed by CR LF.
+  std::u16string ColText(int col) const;
+
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);  // width 0 hides the column
+  const std::vector<int>& ColWidths() const { return colWidths_; }
+
+  int Row() const { return row_; }
+  void SetRow(int row);
+  int Col() const { return col_; }
+  TGridRect Selection() const { return selection_; }
+  // A range selection of whole rows, as the user drags it; the current row becomes `bottom`.
+  void SelectRows(int top, int bottom);
+
+  // The user clicked or moved to row r: the same as making r the current row.
+  void UserSelectRow(int r) { SetRow(r); }
+
+  // ACol, ARow, CanSelect.
+  std::function<void(int, int, bool&)> OnSelectCell;
+
+  // Bumped when cells or the row count change (the front end resets its model then).
+  std::uint64_t DataVersion() const { return dataVersion_; }
+
+ private:
+  void dataChanged();
+  int colCount_ = 5;
+  std::vector<std::vector<std::u16string>> rows_;
+  std::vector<int> colWidths_;
+  int row_ = 1, col_ = 1;
+  TGridRect selection_;
+  std::uint64_t dataVersion_ = 0;
+};
+
+}  // namespace ui
