@@ -1,0 +1,74 @@
+#include "main_window/locate_core.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "text/tri.h"
+
+namespace locate_core {
+
+std::optional<WordFound> FindWord(std::u16string_view T, int k) {
+  if (k < 1) return std::nullopt;
+  const int len = static_cast<int>(T.size());
+  int ends = 0;
+  int letters = 0;
+  for (int p = 0; p < len; ++p) {
+    const char16_t c = T[static_cast<size_t>(p)];
+    if (Tri::is_harf(c)) ++letters;
+    const bool wordEnd = (c == u' ' && (p + 1 >= len || T[static_cast<size_t>(p) + 1] != u' ')) ||
+                         c == u'\n';
+    if (!wordEnd || ++ends < k) continue;
+    // Word k ends with the code unit before p; it begins after the nearest blank or line
+    // feed found looking back from the code unit before that one.
+    int start = 0;
+    for (int q = p - 2; q >= 0; --q) {
+      const char16_t b = T[static_cast<size_t>(q)];
+      if (b == u' ' || b == u'\n') {
+        start = q + 1;
+        break;
+      }
+    }
+    if (start > p) start = p;
+    return WordFound{start, p - start, letters};
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FindLetter(std::u16string_view T, int k) {
+  if (k < 1) return std::nullopt;
+  int seen = 0;
+  for (size_t p = 0; p < T.size(); ++p)
+    if (Tri::is_harf(T[p]) && ++seen == k) return static_cast<int>(p);
+  return std::nullopt;
+}
+
+std::u16string LocaleDecimalSeparator() {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+  if (U_FAILURE(status)) return u".";
+  icu::UnicodeString sep = symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+  if (sep.isEmpty()) return u".";
+  return std::u16string(sep.getBuffer(), static_cast<size_t>(sep.length()));
+}
+
+std::u16string PercentText(double value, std::u16string_view decimalSeparator) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.5f", std::fabs(value));
+  std::string digits(buf);
+  const size_t dot = digits.find('.');
+  std::string whole = digits.substr(0, dot), fraction = digits.substr(dot + 1);
+  while (whole.size() < 2) whole.insert(whole.begin(), '0');
+  std::u16string out = u"% ";
+  if (value < 0 && std::stod(digits) != 0) out += u'-';
+  for (char c : whole) out += static_cast<char16_t>(c);
+  out += decimalSeparator;
+  for (char c : fraction) out += static_cast<char16_t>(c);
+  return out;
+}
+
+std::u16string PercentText(double value) { return PercentText(value, LocaleDecimalSeparator()); }
+
+}  // namespace locate_core
