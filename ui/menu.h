@@ -63,6 +63,10 @@ class Menu {
   // and the item's command runs only when every enclosing item and the item itself are then
   // visible and enabled. Returns whether an item carries the shortcut (the key is consumed).
   bool DispatchShortCut(TShortCut sc);
+  // The first item, in menu order, that carries the shortcut (hidden and disabled ones
+  // included), or nullptr.
+  MenuItem* FindShortCut(TShortCut sc);
+  // The menu is about to show (a context menu runs its OnPopup).
   virtual void Opening() {}
 };
 
@@ -79,7 +83,11 @@ class PopupMenu : public Menu {
   void Opening() override { if (OnPopup) OnPopup(); }
 };
 
-// Opening a submenu: runs the item's opening rule (its OnClick) when it has children.
+// Opening a submenu: runs the item's opening rule (its OnClick) when it has children and is
+// enabled (a disabled submenu cannot be opened).
 void OpenSubmenu(MenuItem& item);
+
+// The text a menu shows for a shortcut: "F6", "Ctrl+F11", "Alt+F4", "Ctrl+D"; empty for none.
+std::u16string ShortCutToText(TShortCut sc);
 
 }  // namespace ui

@@ -1,0 +1,315 @@
+// The menu machinery (opening rules, on/off items, shortcut dispatch, key routing of a window)
+// and the main window's menus as data.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "main_window/unit1_menus.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/scripted_host.h"
+
+namespace {
+
+using ui::MenuItem;
+using ui::ShortCut;
+
+// A bare window with a key log, for the machinery.
+struct MachineryTest : ::testing::Test {
+  ui::ScriptedHost host;
+  ui::Application app{host};
+  ui::Form form{app, u"Form"};
+  std::vector<std::string> log;
+
+  MenuItem& logged(MenuItem& it, std::string name) {
+    it.OnClick = [this, name] { log.push_back(name); };
+    return it;
+  }
+};
+
+TEST_F(MachineryTest, ShortcutOpensEnclosingMenusOutermostFirstThenRunsTheCommand) {
+  ui::MainMenu& menu = form.MakeMainMenu(u"Main");
+  MenuItem& outer = logged(menu.Items.Add(u"Outer", u"outer"), "outer rule");
+  MenuItem& inner = logged(outer.Add(u"Inner", u"inner"), "inner rule");
+  logged(inner.Add(u"Leaf", u"leaf", ShortCut(ui::VK_F6, 0)), "leaf");
+  logged(outer.Add(u"Other", u"other", ShortCut(ui::VK_F7, 0)), "other");
+
+  EXPECT_TRUE(menu.DispatchShortCut(ShortCut(ui::VK_F6, 0)));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer rule", "inner rule", "leaf"}));
+  log.clear();
+  EXPECT_TRUE(menu.DispatchShortCut(ShortCut(ui::VK_F7, 0)));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer rule", "other"}));
+  log.clear();
+  EXPECT_FALSE(menu.DispatchShortCut(ShortCut(ui::VK_F8, 0)));
+  EXPECT_FALSE(menu.DispatchShortCut(ShortCut(ui::VK_F6, ui::ssShift)));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MachineryTest, CommandRunsOnlyWhenEveryLevelIsEnabledAfterTheRules) {
+  ui::MainMenu& menu = form.MakeMainMenu(u"Main");
+  MenuItem& outer = menu.Items.Add(u"Outer", u"outer");
+  MenuItem& inner = outer.Add(u"Inner", u"inner");
+  MenuItem& leaf = logged(inner.Add(u"Leaf", u"leaf", ShortCut('D', ui::ssCtrl)), "leaf");
+  bool leafOn = true, innerOn = true;
+  outer.OnClick = [&] { log.push_back("outer rule"); inner.Enabled = innerOn; };
+  inner.OnClick = [&] { log.push_back("inner rule"); leaf.Enabled = leafOn; };
+  const ui::TShortCut key = ShortCut('D', ui::ssCtrl);
+
+  // The rule of the inner menu disables the item: the key is taken, nothing runs.
+  leafOn = false;
+  EXPECT_TRUE(menu.DispatchShortCut(key));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer rule", "inner rule"}));
+  // The outer rule disables the inner submenu: its rule does not run.
+  log.clear();
+  leafOn = true;
+  innerOn = false;
+  EXPECT_TRUE(menu.DispatchShortCut(key));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer rule"}));
+  // A disabled top-level menu is not opened at all.
+  log.clear();
+  innerOn = true;
+  outer.Enabled = false;
+  EXPECT_TRUE(menu.DispatchShortCut(key));
+  EXPECT_TRUE(log.empty());
+  // The rules re-enable what was disabled before: the command runs.
+  outer.Enabled = true;
+  leaf.Enabled = false;
+  inner.Enabled = false;
+  EXPECT_TRUE(menu.DispatchShortCut(key));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer rule", "inner rule", "leaf"}));
+}
+
+TEST_F(MachineryTest, AnInnerRuleThatDisablesAnOuterMenuStopsTheCommand) {
+  ui::MainMenu& menu = form.MakeMainMenu(u"Main");
+  MenuItem& outer = menu.Items.Add(u"Outer", u"outer");
+  MenuItem& inner = outer.Add(u"Inner", u"inner");
+  logged(inner.Add(u"Leaf", u"leaf", ShortCut(ui::VK_F9, 0)), "leaf");
+  inner.OnClick = [&] { outer.Enabled = false; };
+  EXPECT_TRUE(menu.DispatchShortCut(ShortCut(ui::VK_F9, 0)));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MachineryTest, OnOffItemFlipsBeforeItsCommandAndNotWhileDisabled) {
+  ui::PopupMenu& menu = form.MakePopupMenu(u"Popup");
+  MenuItem& sw = menu.Items.Add(u"Switch", u"switch");
+  sw.AutoCheck = true;
+  std::vector<bool> seen;
+  sw.OnClick = [&] { seen.push_back(sw.Checked); };
+  sw.Click();
+  sw.Click();
+  sw.Enabled = false;
+  sw.Click();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(sw.Checked);
+}
+
+TEST_F(MachineryTest, ContextMenuShortcutRunsItsOpeningRuleFirst) {
+  ui::PopupMenu& menu = form.MakePopupMenu(u"Popup");
+  MenuItem& leaf = logged(menu.Items.Add(u"Leaf", u"leaf", ShortCut('C', ui::ssCtrl)), "leaf");
+  menu.OnPopup = [&] { log.push_back("popup rule"); };
+  EXPECT_TRUE(menu.DispatchShortCut(ShortCut('C', ui::ssCtrl)));
+  EXPECT_EQ(log, (std::vector<std::string>{"popup rule", "leaf"}));
+  log.clear();
+  menu.OnPopup = [&] { leaf.Visible = false; };
+  EXPECT_TRUE(menu.DispatchShortCut(ShortCut('C', ui::ssCtrl)));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MachineryTest, DisabledSubmenuDoesNotRunItsRuleWhenOpened) {
+  ui::MainMenu& menu = form.MakeMainMenu(u"Main");
+  MenuItem& sub = logged(menu.Items.Add(u"Sub", u"sub"), "rule");
+  sub.Add(u"Leaf", u"leaf");
+  ui::OpenSubmenu(sub);
+  sub.Enabled = false;
+  ui::OpenSubmenu(sub);
+  EXPECT_EQ(log, (std::vector<std::string>{"rule"}));
+}
+
+// The window's key routing: main menu, context menus of the focused control and its parents,
+// the action shortcuts, and only then the window's own key preview.
+TEST_F(MachineryTest, WindowRoutesMenuShortcutsBeforeActionsAndKeyPreview) {
+  ui::MainMenu& main = form.MakeMainMenu(u"Main");
+  ui::PopupMenu& popup = form.MakePopupMenu(u"Popup");
+  MenuItem& sub = main.Items.Add(u"Sub", u"sub");
+  MenuItem& exportItem = logged(sub.Add(u"Export", u"export", ShortCut(ui::VK_F4, ui::ssAlt)), "export");
+  logged(popup.Items.Add(u"Copy", u"copy", ShortCut('C', ui::ssCtrl)), "popup copy");
+  auto& panel = form.Make<ui::Panel>(u"Panel");
+  auto& edit = form.Make<ui::Edit>(u"Edit", &panel);
+  panel.Popup = &popup;
+  form.KeyPreview = true;
+  form.OnActionShortCut = [&](ui::TShortCut sc) {
+    if (sc != ShortCut('C', ui::ssCtrl) && sc != ShortCut('A', ui::ssCtrl)) return false;
+    log.push_back("action");
+    return true;
+  };
+  form.OnKeyDown = [&](ui::Word& key, ui::TShiftState) { log.push_back("preview " + std::to_string(key)); };
+  form.Show();
+
+  // Ctrl+C: the context menu of the focused control's parent takes it; elsewhere the action.
+  edit.SetFocus();
+  EXPECT_TRUE(form.KeyDown('C', ui::ssCtrl));
+  EXPECT_TRUE(form.KeyDown('A', ui::ssCtrl));
+  form.FocusControl(nullptr);
+  EXPECT_TRUE(form.KeyDown('C', ui::ssCtrl));
+  EXPECT_EQ(log, (std::vector<std::string>{"popup copy", "action", "action"}));
+  log.clear();
+
+  // Alt+F4 belongs to the menu item: it runs it, and while the item is disabled it does
+  // nothing at all; the window never closes from it and the preview never sees it.
+  EXPECT_TRUE(form.KeyDown(ui::VK_F4, ui::ssAlt));
+  sub.OnClick = [&] { exportItem.Enabled = false; };
+  EXPECT_TRUE(form.KeyDown(ui::VK_F4, ui::ssAlt));
+  EXPECT_EQ(log, (std::vector<std::string>{"export"}));
+  EXPECT_TRUE(form.Showing());
+  log.clear();
+
+  // Keys no menu or action carries reach the preview.
+  EXPECT_FALSE(form.KeyDown(ui::VK_DELETE, 0));
+  EXPECT_EQ(log, (std::vector<std::string>{"preview 46"}));
+}
+
+TEST(ShortCutTextTest, NamesTheKeysAsTheMenusShowThem) {
+  EXPECT_EQ(ui::ShortCutToText(ShortCut(ui::VK_F1, 0)), u"F1");
+  EXPECT_EQ(ui::ShortCutToText(ShortCut(ui::VK_F11, ui::ssCtrl)), u"Ctrl+F11");
+  EXPECT_EQ(ui::ShortCutToText(ShortCut(ui::VK_F4, ui::ssAlt)), u"Alt+F4");
+  EXPECT_EQ(ui::ShortCutToText(ShortCut('D', ui::ssCtrl)), u"Ctrl+D");
+  EXPECT_EQ(ui::ShortCutToText(0), u"");
+}
+
+// ---- The main window's menus as data ----
+
+struct Unit1MenusTest : ::testing::Test {
+  ui::ScriptedHost host;
+  ui::Application app{host};
+  ui::Form form{app, u"TForm1"};
+  Unit1Menus m;
+  void SetUp() override { BuildUnit1Menus(form, m); }
+
+  static int countItems(const MenuItem& it) {
+    int n = 0;
+    for (int i = 0; i < it.Count(); ++i) n += 1 + countItems(it[i]);
+    return n;
+  }
+  static void collect(const MenuItem& it, std::vector<const MenuItem*>& out) {
+    for (int i = 0; i < it.Count(); ++i) {
+      out.push_back(&it[i]);
+      collect(it[i], out);
+    }
+  }
+  std::vector<const MenuItem*> all() {
+    std::vector<const MenuItem*> out;
+    collect(m.MainMenu1->Items, out);
+    for (ui::PopupMenu* p : {m.PopupMenu1, m.PopupMenu2, m.PopupMenu3, m.PopupMenu4, m.PopupMenu5})
+      collect(p->Items, out);
+    return out;
+  }
+};
+
+TEST_F(Unit1MenusTest, HoldsEveryItemOnceUnderItsOwnName) {
+  EXPECT_EQ(form.Menu, m.MainMenu1);
+  EXPECT_EQ(countItems(m.MainMenu1->Items), 57);
+  EXPECT_EQ(countItems(m.PopupMenu1->Items), 39);
+  EXPECT_EQ(countItems(m.PopupMenu2->Items), 12);
+  EXPECT_EQ(countItems(m.PopupMenu3->Items), 3);
+  EXPECT_EQ(countItems(m.PopupMenu4->Items), 7);
+  EXPECT_EQ(countItems(m.PopupMenu5->Items), 0);
+  std::set<std::u16string> names;
+  for (const MenuItem* it : all()) EXPECT_TRUE(names.insert(it->Name).second) << "twice";
+  EXPECT_EQ(names.size(), 118u);
+  // Every member points at the item of its name, in its menu.
+  EXPECT_EQ(m.MainMenu1->Find(u"N310"), m.N310);
+  EXPECT_EQ(m.PopupMenu1->Find(u"N72"), m.N72);
+  EXPECT_EQ(m.PopupMenu2->Find(u"N107"), m.N107);
+  EXPECT_EQ(m.PopupMenu4->Find(u"N100"), m.N100);
+  EXPECT_EQ(m.N72->Parent(), m.N66);
+  EXPECT_EQ(m.N38->Parent(), m.N37);
+}
+
+TEST_F(Unit1MenusTest, ShortcutsFollowTheKeyboardMap) {
+  using ui::ssAlt;
+  using ui::ssCtrl;
+  auto F = [](int n) { return static_cast<ui::Word>(ui::VK_F1 + n - 1); };
+  std::map<std::u16string, ui::TShortCut> expected = {
+      {u"N108", ShortCut(F(1), 0)},  {u"N1", ShortCut(F(6), 0)},   {u"N2", ShortCut(F(7), 0)},
+      {u"N3", ShortCut(F(8), 0)},    {u"N5", ShortCut(F(9), 0)},   {u"N4", ShortCut(F(10), 0)},
+      {u"N13", ShortCut(F(11), 0)},  {u"N15", ShortCut(F(12), 0)},
+  };
+  const char16_t* ctrlF[12] = {u"N22", u"N28", u"N29", u"N30", u"N18", u"N9",
+                               u"N10", u"N11", u"N17", u"N43", u"N6",  u"N12"};
+  const char16_t* altF[12] = {u"N26", u"N35", u"N36", u"N38", u"N39", u"N40",
+                              u"N33", u"N34", u"N24", u"N25", u"N31", u"N45"};
+  for (int i = 0; i < 12; ++i) {
+    expected[ctrlF[i]] = ShortCut(F(i + 1), ssCtrl);
+    expected[altF[i]] = ShortCut(F(i + 1), ssAlt);
+  }
+  const std::pair<char, const char16_t*> ctrlLetters[] = {
+      {'D', u"N51"}, {'E', u"N77"}, {'F', u"N48"},  {'G', u"N49"}, {'H', u"N210"},
+      {'K', u"N27"}, {'L', u"N310"}, {'N', u"N78"}, {'T', u"N44"}, {'C', u"Copy1"}, {'A', u"N100"}};
+  for (auto [c, name] : ctrlLetters) expected[name] = ShortCut(static_cast<ui::Word>(c), ssCtrl);
+  ASSERT_EQ(expected.size(), 43u);
+
+  std::set<ui::TShortCut> seen;
+  for (const MenuItem* it : all()) {
+    auto e = expected.find(it->Name);
+    ui::TShortCut want = e == expected.end() ? 0 : e->second;
+    EXPECT_EQ(it->ShortCut, want) << std::string(it->Name.begin(), it->Name.end());
+    if (it->ShortCut) {
+      EXPECT_TRUE(seen.insert(it->ShortCut).second) << "shortcut used twice";
+    }
+  }
+}
+
+TEST_F(Unit1MenusTest, StartingStatesSwitchesAndPositions) {
+  // On/off switches and their starting marks.
+  const std::pair<MenuItem*, bool> switches[] = {{m.N87, true},   {m.N89, false}, {m.N88, false},
+                                                 {m.N104, false}, {m.N105, true}, {m.N106, true},
+                                                 {m.N103, false}, {m.N99, false}};
+  int autoChecks = 0;
+  for (const MenuItem* it : all()) autoChecks += it->AutoCheck;
+  EXPECT_EQ(autoChecks, 8);
+  for (auto [it, on] : switches) {
+    EXPECT_TRUE(it->AutoCheck);
+    EXPECT_EQ(it->Checked, on);
+  }
+  // Hidden at start: the nabra items, the table search item and the letter-value switches.
+  std::set<const MenuItem*> hiddenItems;
+  for (const MenuItem* it : all())
+    if (!it->Visible) hiddenItems.insert(it);
+  EXPECT_EQ(hiddenItems, (std::set<const MenuItem*>{m.N01, m.N46, m.N02, m.N86, m.N103, m.N99}));
+  std::set<const MenuItem*> disabled;
+  for (const MenuItem* it : all())
+    if (!it->Enabled) disabled.insert(it);
+  EXPECT_EQ(disabled, (std::set<const MenuItem*>{m.N20}));
+
+  // Positions the opening rules rely on.
+  EXPECT_EQ(m.N26->MenuIndex(), 0);
+  EXPECT_EQ(m.N41->MenuIndex(), 8);
+  EXPECT_EQ(m.N33->MenuIndex(), 9);
+  EXPECT_EQ(m.N9->MenuIndex(), 0);
+  EXPECT_EQ(m.N45->MenuIndex(), 8);
+  EXPECT_EQ(m.N14->MenuIndex(), 9);
+  EXPECT_EQ(m.N30->MenuIndex(), 17);
+  EXPECT_EQ(m.N78->MenuIndex(), 18);
+  EXPECT_EQ(m.N46->MenuIndex(), 6);
+  for (MenuItem* sub : {m.N58, m.N59, m.N66}) {
+    ASSERT_EQ(sub->Count(), 7);
+    EXPECT_EQ((*sub)[0].Caption, u"رقم الترتيب");
+    EXPECT_EQ((*sub)[6].Caption, u"التكرار");
+  }
+  EXPECT_TRUE(m.N42->IsSeparator());
+  EXPECT_TRUE(m.N102->IsSeparator());
+
+  // Captions keep their blanks exactly.
+  EXPECT_EQ(m.N6->Caption, u"إحصاء حروف الجدول  ");
+  EXPECT_EQ(m.N27->Caption, u"قواعد الإحصاء        ");
+  EXPECT_EQ(m.N31->Caption, u"السور التي تبدأ بـ   وتنتهي بـ      ");
+  EXPECT_EQ(m.N86->Caption, u"بحث في الآيات الموجودة في الجدول فقط        Ctrl+Enter");
+  EXPECT_EQ(m.N12->Hint, u"Ctrl+F12");
+  EXPECT_EQ(m.N6->Hint, u"Ctrl+F11");
+}
+
+}  // namespace
