@@ -24,6 +24,65 @@ void Control::SetFocus() {
 
 bool Control::Focused() const { return form_ && form_->ActiveControl() == this; }
 
+bool Control::Showing() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->Visible) return false;
+  return form_ && form_->Showing();
+}
+
+void Control::AlignControls() {
+  int left = 0, top = 0, right = ClientW(), bottom = ClientH();
+  bool mirrored = RightToLeft;
+  auto place = [&](TAlign which) {
+    for (Control* c : children_) {
+      if (!c->Visible || c->Align != which) continue;
+      switch (which) {
+        case TAlign::alTop:
+          c->SetBounds(left, top, std::max(0, right - left), c->Height);
+          top += c->Height;
+          break;
+        case TAlign::alBottom:
+          bottom -= c->Height;
+          c->SetBounds(left, bottom, std::max(0, right - left), c->Height);
+          break;
+        case TAlign::alLeft:
+        case TAlign::alRight: {
+          // In a right-to-left parent the start side is the right one.
+          bool atLeft = (which == TAlign::alLeft) != mirrored;
+          if (atLeft) {
+            c->SetBounds(left, top, c->Width, std::max(0, bottom - top));
+            left += c->Width;
+          } else {
+            right -= c->Width;
+            c->SetBounds(right, top, c->Width, std::max(0, bottom - top));
+          }
+          break;
+        }
+        case TAlign::alClient:
+          c->SetBounds(left, top, std::max(0, right - left), std::max(0, bottom - top));
+          break;
+        case TAlign::alNone:
+          break;
+      }
+    }
+  };
+  for (TAlign a : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) place(a);
+  for (Control* c : children_) c->AlignControls();
+}
+
+void RadioButton::SetChecked(bool on) {
+  if (on == Checked) return;
+  Checked = on;
+  Changed();
+  if (on && Parent())
+    for (Control* sib : Parent()->Children())
+      if (sib != this && sib->Kind() == ControlKind::RadioButton) {
+        auto* rb = static_cast<RadioButton*>(sib);
+        if (rb->Checked) { rb->Checked = false; rb->Changed(); }
+      }
+  if (on && OnClick) OnClick();
+}
+
 RadioGroup::RadioGroup(std::u16string name) : Control(ControlKind::RadioGroup, std::move(name)) {
   Items.OnChange = [this] {
     if (itemIndex_ >= Items.Count()) itemIndex_ = Items.Count() - 1;
@@ -87,8 +146,10 @@ Control* Form::FindControl(const std::u16string& name) const {
 
 void Form::FocusControl(Control* c) {
   if (c == active_) return;
+  Control* old = active_;
   active_ = c;
   Changed();
+  if (old && old->OnExit) old->OnExit();
   if (c && c->OnEnter) c->OnEnter();
 }
 
@@ -122,6 +183,7 @@ bool Form::KeyPress(char16_t ch) {
 }
 
 void Form::DoCreate() {
+  Realign();
   if (OnCreate) app_.Guard(OnCreate);
 }
 
@@ -159,6 +221,8 @@ void Form::Close() {
 void Form::Resized(int clientWidth, int clientHeight) {
   ClientWidth = clientWidth;
   ClientHeight = clientHeight;
+  Realign();
+  Changed();
   if (OnResize) app_.Guard(OnResize);
 }
 

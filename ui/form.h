@@ -18,6 +18,8 @@ class Application;
 enum class TWindowState { wsNormal, wsMaximized, wsMinimized };
 enum class TCloseAction { caNone, caHide, caFree };
 enum class TBorderStyle { bsSizeable, bsDialog, bsNone, bsSingle, bsToolWindow };
+// Where a window first appears.
+enum class TPosition { poDesigned, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 
 class Form : public Control {
  public:
@@ -31,6 +33,11 @@ class Form : public Control {
   TWindowState WindowState = TWindowState::wsNormal;
   TBorderStyle BorderStyle = TBorderStyle::bsSizeable;
   bool KeyPreview = false;
+  TPosition Position = TPosition::poDesigned;
+  bool StayOnTop = false;        // FormStyle fsStayOnTop
+  bool MinimizeButton = true;    // in the title bar, where the border has one
+  bool AlphaBlend = false;
+  int AlphaBlendValue = 255;
   bool Modal() const { return modal_; }
   bool Showing() const { return showing_; }
 
@@ -70,12 +77,18 @@ class Form : public Control {
   // Shortcuts of the form's actions (copy, select all, ...), handled after the menus.
   std::function<bool(TShortCut)> OnActionShortCut;
 
+  int ClientW() const override { return ClientWidth; }
+  int ClientH() const override { return ClientHeight; }
+  // Lays the controls out again for the current client size.
+  void Realign() { AlignControls(); }
+
   // Lifecycle, driven by the application and the front end.
   void Show();          // shows the window (modeless)
   void ShowModal();     // through the host; returns when it closes
   void Close();         // asks OnClose; hides the window unless the action is caNone
-  void DoCreate();
-  void DoShow();
+  void DoCreate();        // lays the controls out, then runs OnCreate
+  void DoShow();          // marks the window shown and runs OnShow
+  // The window got a new client size: lays the controls out again and runs OnResize.
   void Resized(int clientWidth, int clientHeight);
 
  private:

@@ -1,6 +1,10 @@
 #include "ui/rich_edit.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "ui/application.h"
+#include "ui/form.h"
 
 namespace ui {
 
@@ -79,6 +83,124 @@ const std::vector<TextRun>& RichEdit::Runs() const {
   }
   runsBuilt_ = runsVersion_;
   return runs_;
+}
+
+void RichEdit::UserEdit(std::u16string text, int selStart, int selLength) {
+  if (text != text_) {
+    rememberUndo();
+    SetText(std::move(text));
+  }
+  Select(selStart, selLength);
+}
+
+void RichEdit::rememberUndo() {
+  undoText_ = text_;
+  undoSelStart_ = selStart_;
+  hasUndo_ = true;
+}
+
+void RichEdit::replaceSelection(const std::u16string& with) {
+  std::u16string t = text_;
+  t.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), with);
+  int caret = selStart_ + static_cast<int>(with.size());
+  rememberUndo();
+  SetText(std::move(t));
+  Select(caret, 0);
+}
+
+void RichEdit::CopyToClipboard() {
+  if (selLength_ > 0 && OwnerForm()) OwnerForm()->App().host().SetClipboardText(SelText());
+}
+
+void RichEdit::CutToClipboard() {
+  if (ReadOnly || selLength_ <= 0) return;
+  CopyToClipboard();
+  replaceSelection({});
+}
+
+void RichEdit::PasteFromClipboard() {
+  if (ReadOnly || !OwnerForm()) return;
+  replaceSelection(OwnerForm()->App().host().ClipboardText());
+}
+
+void RichEdit::Undo() {
+  if (ReadOnly || !hasUndo_) return;
+  std::u16string back = undoText_;
+  int caret = undoSelStart_;
+  rememberUndo();  // a second undo redoes, as the classic control does
+  SetText(std::move(back));
+  Select(caret, 0);
+}
+
+namespace {
+
+void rtfColor(std::string& out, TColor c) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "\\red%u\\green%u\\blue%u;", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  out += buf;
+}
+
+}  // namespace
+
+std::string RichEdit::ToRtf() const {
+  // The colour table: the default colour first, then each run colour once.
+  std::vector<TColor> colors{Font.Color == clNone ? clBlack : Font.Color};
+  auto colorIndex = [&](TColor c) {
+    if (c == clNone) c = colors[0];
+    for (size_t i = 0; i < colors.size(); ++i)
+      if (colors[i] == c) return static_cast<int>(i) + 1;
+    colors.push_back(c);
+    return static_cast<int>(colors.size());
+  };
+  for (const TextRun& r : Runs()) colorIndex(r.Color);
+
+  std::string out = "{\\rtf1\\ansi\\ansicpg1256\\deff0{\\fonttbl{\\f0\\fnil\\fcharset178 ";
+  for (char16_t ch : Font.Name) out += ch < 0x80 ? static_cast<char>(ch) : '?';
+  out += ";}}{\\colortbl ;";
+  for (TColor c : colors) rtfColor(out, c);
+  out += "}\\viewkind4\\uc1\\pard\\rtlpar\\f0\\fs";
+  out += std::to_string(std::max(1, Font.Height * 3 / 2));  // half points of the pixel height at 96 dpi
+  out += " ";
+
+  auto styleCodes = [](unsigned style, bool on) {
+    std::string s;
+    if (style & fsBold) s += on ? "\\b" : "\\b0";
+    if (style & fsItalic) s += on ? "\\i" : "\\i0";
+    if (style & fsUnderline) s += on ? "\\ul" : "\\ulnone";
+    if (style & fsStrikeOut) s += on ? "\\strike" : "\\strike0";
+    return s;
+  };
+  size_t n = text_.size();
+  TColor curColor = colors[0];
+  unsigned curStyle = Font.Style;
+  out += "\\cf1" + styleCodes(curStyle, true) + " ";
+  for (size_t i = 0; i < n; ++i) {
+    TColor c = colors_[i] == clNone ? colors[0] : colors_[i];
+    unsigned st = styles_[i];
+    if (c != curColor || st != curStyle) {
+      out += styleCodes(curStyle & ~st, false);
+      out += styleCodes(st & ~curStyle, true);
+      out += "\\cf" + std::to_string(colorIndex(c)) + " ";
+      curColor = c;
+      curStyle = st;
+    }
+    char16_t ch = text_[i];
+    if (ch == u'\r') {
+      if (i + 1 < n && text_[i + 1] == u'\n') ++i;
+      out += "\\par\n";
+    } else if (ch == u'\n') {
+      out += "\\par\n";
+    } else if (ch == u'\\' || ch == u'{' || ch == u'}') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch >= 0x20 && ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else {
+      out += "\\u" + std::to_string(static_cast<int16_t>(ch)) + "?";
+    }
+  }
+  out += "\\par\n}\n";
+  return out;
 }
 
 }  // namespace ui

@@ -26,6 +26,13 @@ class RichEdit : public Control {
   bool ReadOnly = false;
   bool HideSelection = true;
   bool ScrollBars = true;
+  bool WordWrap = true;
+  bool PlainText = false;
+  bool BorderNone = false;
+  TAlignment Alignment = TAlignment::taLeftJustify;
+  void Clear() { SetText({}); }
+  // Lines are separated by CR LF in Text(); a line break counts as one position in a
+  // rich edit, but the program's texts keep the pair, so positions count the code units.
 
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
@@ -44,6 +51,20 @@ class RichEdit : public Control {
 
   // The user selected a range (mouse or keys).
   void UserSelect(int start, int length) { Select(start, length); }
+  // The user typed or deleted: new text (plain) and caret; OnChange, then the selection event.
+  void UserEdit(std::u16string text, int selStart, int selLength = 0);
+
+  // The standard edit actions, through the application's clipboard. Cut, paste and undo do
+  // nothing while the box is read-only.
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  bool CanUndo() const { return hasUndo_; }
+  void Undo();
+
+  // The text as rich text: the font, the colours and the styles of the runs; characters
+  // outside ASCII as Unicode escapes.
+  std::string ToRtf() const;
 
   std::function<void()> OnChange;
   std::function<void()> OnSelectionChange;
@@ -54,6 +75,11 @@ class RichEdit : public Control {
  private:
   void clampSelection();
   void selectionChanged();
+  void rememberUndo();
+  void replaceSelection(const std::u16string& with);
+  std::u16string undoText_;
+  int undoSelStart_ = 0;
+  bool hasUndo_ = false;
   std::u16string text_;
   int selStart_ = 0, selLength_ = 0;
   // Colour and style of every code unit; the runs are derived from them when asked for.
