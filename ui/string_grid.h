@@ -49,6 +49,15 @@ class StringGrid : public Control {
 
   // The user clicked or moved to row r: the same as making r the current row.
   void UserSelectRow(int r) { SetRow(r); }
+  // The user dragged or shift-clicked from row `anchor` to row `current`: `current` becomes
+  // the current row (its OnSelectCell runs when it changes), the range spans both rows.
+  void UserSelectRange(int anchor, int current) {
+    SetRow(current);
+    if (row_ != current) return;
+    selection_ = TGridRect{0, std::max(FixedRows, std::min(anchor, current)), colCount_ - 1,
+                           std::min(RowCount() - 1, std::max(anchor, current))};
+    Changed();
+  }
 
   // ACol, ARow, CanSelect.
   std::function<void(int, int, bool&)> OnSelectCell;
