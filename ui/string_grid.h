@@ -3,6 +3,7 @@
 // row; making the current row current again does nothing.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
