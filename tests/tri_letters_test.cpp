@@ -1,0 +1,144 @@
+// Letters, words and numbers: the character classes, the two measures and number reading.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "text/tri.h"
+#include "ui/list_box.h"
+
+namespace {
+
+TEST(TriLetters, CharacterClassesFollowTheGeneralCategories) {
+  // Letters: Latin, Latin-1 letters, Arabic letters, tatweel, small waw and yeh, presentation forms.
+  for (char16_t c : {u'A', u'z', u'\u00AA', u'\u00B5', u'\u00BA', u'\u00C0', u'\u00F8', u'\u00FF', u'\u0621',
+                     u'\u063F', u'\u0640', u'\u0641', u'\u064A', u'\u06E5', u'\u06E6', u'\uFEFB'})
+    EXPECT_TRUE(Tri::is_harf(c)) << std::hex << int(c);
+  // Not letters: harakat, superscript alef, blanks, controls, digits, punctuation, marks, surrogates.
+  for (char16_t c : {u'\u064B', u'\u0652', u'\u0670', u' ', u'\u00A0', u'\t', u'\r', u'\n', u'0', u'\u0663',
+                     u'\u060C', u'-', u'\u200C', u'\u200F', u'\u00D7', u'\u00F7', u'\xD83D', u'\xDE00'})
+    EXPECT_FALSE(Tri::is_harf(c)) << std::hex << int(c);
+  // Digits: "0" to "9" and, above U+00FF, every decimal digit; not the Latin-1 superscripts.
+  for (char16_t c : {u'0', u'9', u'\u0660', u'\u0669', u'\u06F0', u'\u06F9', u'\u0966'})
+    EXPECT_TRUE(Tri::is_raqm(c)) << std::hex << int(c);
+  for (char16_t c : {u'\u00B2', u'\u00B3', u'\u00B9', u'\u00BC', u'a', u'\u0627', u' ', u'\u2160'})
+    EXPECT_FALSE(Tri::is_raqm(c)) << std::hex << int(c);
+}
+
+TEST(TriLetters, EmptyText) {
+  const std::u16string e;
+  EXPECT_EQ(Tri::nb_harf(e), 0);
+  EXPECT_EQ(Tri::nb_kalimat(e), 0);
+  EXPECT_FALSE(Tri::includ_harf(e));
+  EXPECT_FALSE(Tri::number_only(e));
+  EXPECT_EQ(Tri::khalam(e), u"");
+  EXPECT_EQ(Tri::invers(e), u"");
+  EXPECT_EQ(Tri::numberall(e), 0);
+  EXPECT_EQ(Tri::parse_number(e), std::nullopt);
+}
+
+TEST(TriLetters, LetterCount) {
+  EXPECT_EQ(Tri::nb_harf(u"قال الله"), 7);
+  EXPECT_EQ(Tri::nb_harf(u"كـتب"), 4);              // the tatweel is a letter
+  EXPECT_EQ(Tri::nb_harf(u"كَتَبَ"), 3);             // harakat are not
+  EXPECT_EQ(Tri::nb_harf(u"a1 \u00B5-\U0001F600"), 2);  // a and micro; the surrogates are not letters
+  EXPECT_EQ(Tri::khalam(u"00012 = ب"), u"ب");
+  EXPECT_EQ(Tri::khalam(u" كَتَبَ 12"), u"كتب");
+  EXPECT_TRUE(Tri::includ_harf(u"12 ب"));
+  EXPECT_FALSE(Tri::includ_harf(u"12 - \u064E"));
+}
+
+struct WordCase {
+  const char16_t* text;
+  int words;
+};
+
+class TriWordCount : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(TriWordCount, CountsSeparatorsBetweenFirstAndLastLetter) {
+  EXPECT_EQ(Tri::nb_kalimat(GetParam().text), GetParam().words) << std::u16string(GetParam().text).size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriWordCount,
+    ::testing::Values(
+        // Texts without letters.
+        WordCase{u"12", 0}, WordCase{u"   ", 0}, WordCase{u"\r\n", 0}, WordCase{u"- - -", 0},
+        // Blanks: a run counts once; blanks at the ends never count.
+        WordCase{u"قال الله", 2}, WordCase{u" قال  الله ", 2}, WordCase{u"قال", 1},
+        // Line ends: CR counts, LF alone does not, a blank before a CR counts as well.
+        WordCase{u"قال\r\nالله", 2}, WordCase{u"قال \r\nالله", 3}, WordCase{u"قال\r\n\r\nالله", 3},
+        WordCase{u"قال\nالله", 1}, WordCase{u"\r\nقال\r\n", 1},
+        // Tab, Arabic comma and hyphen do not separate; blanks around a hyphen do.
+        WordCase{u"قال\tالله", 1}, WordCase{u"قال\u060Cالله", 1}, WordCase{u"قال\u00A0الله", 1},
+        WordCase{u"قال - الله", 3}, WordCase{u"قال-الله", 1},
+        // Digits and punctuation at the ends are trimmed; a digit group between blanks is a word.
+        WordCase{u"(قال)", 1}, WordCase{u"12 قال", 1}, WordCase{u"قال 12 الله", 3}, WordCase{u"قال12الله", 1}));
+
+TEST(TriLetters, NumberAll) {
+  EXPECT_EQ(Tri::numberall(u"00012 = ب"), 12);
+  EXPECT_EQ(Tri::numberall(u"بسم"), 0);
+  EXPECT_EQ(Tri::numberall(u"1 2"), 12);
+  EXPECT_EQ(Tri::numberall(u"2147483647"), 2147483647);
+  EXPECT_EQ(Tri::numberall(u"\u0661\u0662 = ب"), 12);  // Arabic-Indic digits read by value
+  // Above the 32-bit range: a rejected value, not an error.
+  EXPECT_EQ(Tri::numberall(u"2147483648"), std::nullopt);
+  EXPECT_EQ(Tri::numberall(u"99999999999999999999999 = ب"), std::nullopt);
+  EXPECT_EQ(Tri::numberall(u"000000000000000000000012"), 12);
+}
+
+TEST(TriLetters, NumberOnlyAndParseNumberAgree) {
+  struct Case {
+    const char16_t* text;
+    std::optional<int> value;  // nullopt: rejected
+    bool digitsOnly;
+  };
+  const Case cases[] = {
+      {u"12", 12, true},
+      {u"007", 7, true},
+      {u"0", 0, true},
+      {u"\u0663", 3, true},                     // Arabic-Indic three
+      {u"\u06F1\u06F2\u06F3", 123, true},       // Extended Arabic-Indic 123
+      {u"1\u0662", 12, true},                   // mixed scripts, each by its value
+      {u"2147483647", 2147483647, true},
+      {u"2147483648", std::nullopt, true},      // digits, but out of range
+      {u"4294967308", std::nullopt, true},      // would wrap to 12 in 32 bits
+      {u"1 2", std::nullopt, false},
+      {u"-5", std::nullopt, false},
+      {u"+5", std::nullopt, false},
+      {u"1.5", std::nullopt, false},
+      {u"\u00B2", std::nullopt, false},         // superscript two is not a digit
+      {u" 12", std::nullopt, false},
+      {u"", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    std::u16string s = c.text;
+    EXPECT_EQ(Tri::number_only(s), c.digitsOnly) << s.size();
+    EXPECT_EQ(Tri::parse_number(s), c.value) << s.size();
+  }
+}
+
+TEST(TriLetters, FillAndReverse) {
+  EXPECT_EQ(Tri::ikmal_jomla(u"اب", 5), u"اب   ");
+  EXPECT_EQ(Tri::ikmal_jomla(u"ابتثجح", 5), u"ابتثجح");
+  EXPECT_EQ(Tri::ikmal_jomla(u"اب", 0), u"اب");
+  EXPECT_EQ(Tri::ikmal_jomla(u"اب", -3), u"اب");
+  EXPECT_EQ(Tri::ikmal_jomla(u"", 2), u"  ");
+  EXPECT_EQ(Tri::invers(u"بسم الله"), u"هللا مسب");
+  EXPECT_EQ(Tri::invers(Tri::invers(u"a\U0001F600b")), u"a\U0001F600b");
+}
+
+TEST(TriLetters, IfIncluMatchesWholeItemsExactly) {
+  ui::ListBox list(u"ListBox1");
+  EXPECT_FALSE(Tri::if_inclu(u"ب", list));
+  list.Items.Add(u"ب ");
+  list.Items.Add(u"اب");
+  list.Items.Add(u"A");
+  EXPECT_FALSE(Tri::if_inclu(u"ب", list));
+  EXPECT_FALSE(Tri::if_inclu(u"a", list));  // case matters
+  list.Items.Add(u"ب");
+  EXPECT_TRUE(Tri::if_inclu(u"ب", list));
+  EXPECT_TRUE(Tri::if_inclu(u"A", list));
+}
+
+}  // namespace
