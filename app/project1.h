@@ -7,6 +7,15 @@
 #include "ui/application.h"
 
 class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class Tpropose;
+class TForm5;
+class TForm6;
+class TIkhtiyar_Souar;
+class TForm8;
+struct ProgramForms;
 
 namespace app {
 
@@ -19,6 +28,16 @@ class Project1 {
 
   ui::Application& Application() { return *app_; }
   TForm1& Form1();
+  TForm2& Form2();
+  TForm3& Form3();
+  TForm4& Form4();
+  Tpropose& propose();
+  TForm5& Form5();
+  TForm6& Form6();
+  TIkhtiyar_Souar& Ikhtiyar_Souar();
+  TForm8& Form8();
+  // The table of all nine windows, as the units reach each other.
+  ProgramForms& Forms();
 
  private:
   std::unique_ptr<ui::Application> app_;

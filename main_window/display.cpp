@@ -1,0 +1,163 @@
+// The display box and the letter box: showing a verse or a surah with its letter counts, and
+// colouring the hits red.
+#include <algorithm>
+#include <vector>
+
+#include "main_window/numbers.h"
+#include "main_window/tform1.h"
+#include "text/tri.h"
+
+namespace {
+
+constexpr const char16_t* kLillah = u"لله";
+constexpr const char16_t* kSeparator = u"--------------";
+
+// While the display box is coloured range by range, its selection event stays quiet: every
+// range would otherwise run the selection statistics over the whole table. The event runs
+// again for the final collapse of the selection.
+class QuietSelection {
+ public:
+  explicit QuietSelection(ui::RichEdit& box) : box_(box), saved_(std::move(box.OnSelectionChange)) {
+    box_.OnSelectionChange = nullptr;
+  }
+  ~QuietSelection() { box_.OnSelectionChange = std::move(saved_); }
+  QuietSelection(const QuietSelection&) = delete;
+  QuietSelection& operator=(const QuietSelection&) = delete;
+
+ private:
+  ui::RichEdit& box_;
+  std::function<void()> saved_;
+};
+
+}  // namespace
+
+void TForm1::style() {
+  QuietSelection quiet(*RichEdit1);
+  RichEdit1->HideSelection = true;
+  RichEdit1->SelectAll();
+  RichEdit1->SetSelAttributes(ui::clBlack, 0);
+}
+
+void TForm1::ColourRange(int start, int length) {
+  // A range that would begin before the text (a "لله" hit at the very first character) is
+  // cut at the first character.
+  if (start < 0) {
+    length += start;
+    start = 0;
+  }
+  if (length <= 0) return;
+  RichEdit1->Select(start, length);
+  RichEdit1->SetSelAttributes(ui::clRed, 0);
+}
+
+void TForm1::ColourPhrase(const std::u16string& text, const std::u16string& p, int len, bool lillah) {
+  // A hit at position pos: the len characters from pos (fewer at the end of the text) equal p.
+  if (len <= 0 || p.empty()) return;
+  const int size = static_cast<int>(text.size());
+  const int plen = static_cast<int>(p.size());
+  for (int pos = 0; pos < size; ++pos) {
+    const int have = std::min(len, size - pos);
+    if (have != plen || text.compare(static_cast<size_t>(pos), static_cast<size_t>(plen), p) != 0) continue;
+    if (lillah)
+      ColourRange(pos - 1, 4);  // a hit inside "الله" colours the whole word
+    else
+      ColourRange(pos, len);
+  }
+}
+
+void TForm1::FillLetterBox(const std::u16string& ss, const std::u16string& cv) {
+  // Tally every character in order of first appearance.
+  struct Tally {
+    char16_t ch;
+    int count;
+  };
+  std::vector<Tally> tally;
+  static thread_local std::vector<int> place(65536, -1);
+  for (char16_t c : ss) {
+    int& at = place[c];
+    if (at < 0) {
+      at = static_cast<int>(tally.size());
+      tally.push_back({c, 0});
+    }
+    ++tally[static_cast<size_t>(at)].count;
+  }
+  for (const Tally& t : tally) place[t.ch] = -1;
+
+  ui::Strings& lines = ListBox1->Items;
+  lines.Clear();
+  ListBox1->SetSorted(N87 ? N87->Checked : true);
+  lines.Add(kSeparator);
+  int letters = 0;
+  for (const Tally& t : tally) {
+    if (!Tri::is_harf(t.ch)) continue;
+    ++letters;
+    lines.Add(num::Format(t.count, cv) + u" = " + std::u16string(1, t.ch));
+  }
+  lines.Insert(0, u"عدد الحروف " + num::Str(letters));
+}
+
+void TForm1::tormel_2(const std::u16string& ss, const std::u16string& cv, bool two) {
+  if (ss.empty()) return;
+  Unit1.na3am = two;
+  style();
+  RichEdit1->SetText(ss);
+  FillLetterBox(ss, cv);
+  if (Unit1.ayat) {
+    QuietSelection quiet(*RichEdit1);
+    if (!two) {
+      if (Unit1.j > 0 && Unit1.s != kPlaceholder) ColourPhrase(ss, Unit1.s, Unit1.j, Unit1.s == kLillah);
+    } else {
+      ColourPhrase(ss, Unit1.a, Unit1.X, Unit1.a == kLillah);
+      if (Unit1.a != Unit1.b) ColourPhrase(ss, Unit1.b, Unit1.Y, Unit1.b == kLillah);
+    }
+  }
+  RichEdit1->SetSelStart(0);
+  RichEdit1->SetFocus();
+  Label2->Caption = Unit1.ze;
+  Label2->Changed();
+  StringGrid1->SetFocus();
+}
+
+void TForm1::tormel_3(const std::u16string& ss, const std::u16string& cv) {
+  if (ss.empty()) return;
+  style();
+  RichEdit1->SetText(ss);
+  FillLetterBox(ss, cv);
+  {
+    QuietSelection quiet(*RichEdit1);
+    const int last = std::min(Unit1.n, static_cast<int>(Unit1.ar3ibara2.size()) - 1);
+    for (int k = 1; k <= last; ++k) {
+      Unit1.s = Unit1.ar3ibara2[static_cast<size_t>(k)];
+      ColourPhrase(ss, Unit1.s, static_cast<int>(Unit1.s.size()), false);
+    }
+  }
+  RichEdit1->SetSelStart(0);
+  RichEdit1->SetFocus();
+  Label2->Caption = Unit1.ze;
+  Label2->Changed();
+  StringGrid1->SetFocus();
+}
+
+void TForm1::tormel_4(const std::u16string& ss, const std::u16string& cv, bool) {
+  if (Unit1.n > 0)
+    tormel_3(ss, cv);
+  else
+    tormel_2(ss, cv, Unit1.na3am);
+}
+
+void TForm1::tormel_5(int n) {
+  if (RichEdit1->Text().empty()) return;
+  if (n < 1 || n >= StringGrid1->RowCount()) return;
+  if (Unit1.ayat) {
+    tormel_4(StringGrid1->Cell(4, n), u"000", Unit1.na3am);
+  } else {
+    std::optional<int> surah = Tri::parse_number(StringGrid1->Cell(1, n));
+    if (!surah || *surah < 1 || *surah > Tri::kSurahCount) return;
+    tormel_4(Unit1.souar[static_cast<size_t>(*surah)], u"0000", Unit1.na3am);
+  }
+}
+
+void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect) {
+  tormel_5(ARow);
+  CanSelect = true;
+}

@@ -1,0 +1,154 @@
+// The main window of unit Unit1: the verse table and surah table, the display box, the letter
+// box, the status line and the view bar, with the unit's shared state (Unit1) and its menus.
+//
+// The class is shared by several command families, each in source files of its own; keep the
+// sections below in order and add a family's methods in its own section.
+#pragma once
+
+#include <string>
+
+#include "main_window/program_forms.h"
+#include "main_window/unit1_menus.h"
+#include "main_window/unit1_state.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/host.h"
+#include "ui/list_box.h"
+#include "ui/rich_edit.h"
+#include "ui/string_grid.h"
+#include "ui/strings.h"
+
+class TForm1 : public ui::Form, public Unit1Menus {
+ public:
+  TForm1(ui::Application& app, ProgramForms& forms);
+  ~TForm1() override;
+
+  // ------------------------------------------------------------------ texts of the window
+
+  // The search box's placeholder, which counts as no search text.
+  static constexpr const char16_t* kPlaceholder = u" ابحث حسب الرسم الأول (+)";
+  // The status text of a command that found nothing.
+  static constexpr const char16_t* kNoResults = u"لا يوجد نتائج";
+
+  // ------------------------------------------------------------------ components
+  // Layout, top to bottom inside Panel1: Panel2 (view bar), RichEdit1, Label2 (+ Gauge1 over
+  // its left end), ListBox1, RadioGroup1, StringGrid1 (the rest).
+
+  ui::Panel* Panel1 = nullptr;
+  ui::Panel* Panel2 = nullptr;
+  ui::Button* BitBtn1 = nullptr;  // search (Enter); context menu PopupMenu3 (search switches)
+  ui::Button* BitBtn4 = nullptr;  // go to verse (F5)
+  ui::Button* BitBtn2 = nullptr;  // all surahs (F4)
+  ui::Button* BitBtn3 = nullptr;  // all verses (F3)
+  ui::Button* BitBtn5 = nullptr;  // variant switch (F2)
+  ui::Edit* Edit1 = nullptr;      // search box; context menu PopupMenu5 (empty)
+  ui::RichEdit* RichEdit1 = nullptr;  // display box; context menu PopupMenu4
+  ui::Label* Label2 = nullptr;        // status line
+  ui::Gauge* Gauge1 = nullptr;        // progress gauge, hidden at rest
+  ui::ListBox* ListBox1 = nullptr;    // letter box; context menu PopupMenu2
+  ui::RadioGroup* RadioGroup1 = nullptr;  // ordering selector
+  ui::StringGrid* StringGrid1 = nullptr;  // verse / surah table; context menu PopupMenu1
+
+  // Hidden parts. The two text variants (line k-1 = verse k) and the exports' scratch store.
+  ui::Strings ValueListEditor1;  // waw joined
+  ui::Strings ValueListEditor2;  // waw apart
+  ui::Strings ValueListEditor3;  // scratch of the exports, empty at rest
+  // Sort buffer and scratch list of the orderings and others: sorted, never shown.
+  ui::ListBox* Lis = nullptr;
+  // The save dialog of the exports (filter "Word|*.doc"); FileName keeps the last full name.
+  ui::FileDialogRequest SaveDialog1;
+
+  // ------------------------------------------------------------------ shared state
+
+  // The unit-level variables of Unit1 (ayat, waw, souar, ze, n, ar3ibara2, ...).
+  Unit1State Unit1;
+  // Number of entries of Unit1.ar3ibara3 (the word preview's highlight phrases).
+  int ka = 0;
+  // The other windows of the program.
+  ProgramForms& Forms;
+
+  // The active text variant (ValueListEditor1 when waw, else ValueListEditor2).
+  const ui::Strings& ActiveVariant() const { return Unit1.waw ? ValueListEditor1 : ValueListEditor2; }
+  // The desktop services (message boxes, input boxes, dialogs, modal showing).
+  ui::Host& host() const { return App().host(); }
+
+  // ------------------------------------------------------------------ start-up and window state
+
+  void FormCreate();
+  void FormShow();
+  void FormClose(ui::TCloseAction& action);
+  void FormResize();
+  // Fills the surah tables and rebuilds Unit1.souar from the active text variant.
+  void tormel_show();
+  // View reset of the whole-table views.
+  void tormel();
+  // Publishes the status text and sets the commands that depend on a result (a result rows).
+  void bit(int a);
+  // No-results state: one empty data row, empty display box and letter box, "لا يوجد نتائج".
+  void nigatif(int v);
+  // The all-verses status text of the text column as it stands (words less 3, letters less 14).
+  std::u16string AllVersesStatus() const;
+
+  // ------------------------------------------------------------------ verse table and surah table views
+
+  void BitBtn3Click();  // all verses
+  void BitBtn2Click();  // all surahs
+  void BitBtn5Click();  // variant switch
+  // Writes row r of the verse table for global verse index k with the verse text (serial r,
+  // label, verse number, text, words, letters, repetition "0").
+  void WriteVerseRow(int r, int k, const std::u16string& text, const std::u16string& repetition = u"0");
+  // Writes the verse table's eight headers into row 0.
+  void WriteVerseHeaders();
+  // Writes the surah table's seven headers into row 0.
+  void WriteSurahHeaders();
+
+  // ------------------------------------------------------------------ display box and letter box
+
+  // Colour reset of the display box: everything black and plain.
+  void style();
+  // Shows ss with count format cv ("000" verse, "0000" surah); two = two-phrase mode.
+  void tormel_2(const std::u16string& ss, const std::u16string& cv, bool two);
+  // Shows ss with count format cv, colouring the phrase list Unit1.ar3ibara2[1..n].
+  void tormel_3(const std::u16string& ss, const std::u16string& cv);
+  // tormel_3 while Unit1.n > 0, else tormel_2 with the mode last stored in Unit1.na3am (the
+  // third argument has no effect).
+  void tormel_4(const std::u16string& ss, const std::u16string& cv, bool two);
+  // Shows row n of the table; nothing while the display box is empty.
+  void tormel_5(int n);
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  // Fills the letter box with the letters of ss (header, separator, count lines).
+  void FillLetterBox(const std::u16string& ss, const std::u16string& cv);
+
+  // ------------------------------------------------------------------ ordering
+
+  // The ordering selector's command; the orderings arrive with their own family.
+  void RadioGroup1Click();
+
+  // ------------------------------------------------------------------ edit actions (ActionList1)
+
+  // Copy the selected text of the focused edit box (display box or search box).
+  void EditCopy1Execute();
+  // Select the whole text of the focused edit box.
+  void EditSelectAll1Execute();
+
+  // ------------------------------------------------------------------ selection statistics and letter-box commands
+
+  // ------------------------------------------------------------------ menu enabling and keyboard map
+
+  // ------------------------------------------------------------------ tool launching
+
+  // ------------------------------------------------------------------ phrase search
+
+  // ------------------------------------------------------------------ verse and surah statistics
+
+  // ------------------------------------------------------------------ word statistics
+
+  // ------------------------------------------------------------------ filters, locators, ordering, exports, temporary save
+
+ private:
+  void BuildLayout();
+  // Colours red every occurrence of phrase p (its own length) in the display text; lillah
+  // applies the rule of "لله" (the range starts one character earlier and is 4 long).
+  void ColourPhrase(const std::u16string& text, const std::u16string& p, int len, bool lillah);
+  void ColourRange(int start, int length);
+};
