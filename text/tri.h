@@ -114,5 +114,8 @@ void trilistbox(ui::ListBox& list);
 // 0 when the selection begins on row 1. std::nullopt when a summed cell is not a decimal
 // integer (the empty row of the no-results state); the caller then shows nothing.
 std::optional<int> a3dad_sabika(const ui::StringGrid& grid, int col);
+// The same sum over the data rows 1 to top-1 for a row given by the caller (the selection
+// statistics count the rows above the row shown in the display box).
+std::optional<int> a3dad_sabika(const ui::StringGrid& grid, int col, int top);
 
 }  // namespace Tri

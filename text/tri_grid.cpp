@@ -87,8 +87,12 @@ void trilistbox(ui::ListBox& list) {
 }
 
 std::optional<int> a3dad_sabika(const ui::StringGrid& grid, int col) {
+  return a3dad_sabika(grid, col, grid.Selection().Top);
+}
+
+std::optional<int> a3dad_sabika(const ui::StringGrid& grid, int col, int top) {
   if (col < 0 || col >= grid.ColCount()) return std::nullopt;
-  const int top = std::min(grid.Selection().Top, grid.RowCount());
+  top = std::min(top, grid.RowCount());
   std::int64_t sum = 0;
   for (int row = 1; row < top; ++row) {
     auto v = cell_integer(grid.Cell(col, row));
