@@ -8,6 +8,7 @@ namespace ui {
 StringGrid::StringGrid(std::u16string name) : Control(ControlKind::StringGrid, std::move(name)) {
   rows_.assign(5, std::vector<std::u16string>(static_cast<size_t>(colCount_)));
   colWidths_.assign(static_cast<size_t>(colCount_), DefaultColWidth);
+  selection_ = TGridRect{0, row_, colCount_ - 1, row_};
 }
 
 void StringGrid::dataChanged() {
@@ -22,6 +23,8 @@ void StringGrid::SetColCount(int n) {
   for (auto& r : rows_) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
   col_ = std::min(col_, n - 1);
+  selection_.Left = 0;
+  selection_.Right = n - 1;
   dataChanged();
 }
 

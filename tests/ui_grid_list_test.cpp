@@ -1,0 +1,310 @@
+// The string grid, the list box and the sorted order, and the routines that reverse grid rows
+// and letter-box lines and sum a count column above the selection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "text/tri.h"
+#include "ui/collator.h"
+#include "ui/list_box.h"
+#include "ui/string_grid.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::u16string>>;
+
+void fill(ui::StringGrid& g, const Rows& rows) {
+  g.SetColCount(static_cast<int>(rows.front().size()));
+  g.SetRowCount(static_cast<int>(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) g.SetRowCells(static_cast<int>(r), rows[r]);
+}
+
+Rows rowsOf(const ui::StringGrid& g) {
+  Rows out;
+  for (int r = 0; r < g.RowCount(); ++r) out.push_back(g.RowCells(r));
+  return out;
+}
+
+std::vector<std::u16string> linesOf(const ui::ListBox& l) { return l.Items.items(); }
+
+std::u16string u16(int n) {
+  const std::string s = std::to_string(n);
+  return std::u16string(s.begin(), s.end());
+}
+
+// ------------------------------------------------------------------ grid component
+
+TEST(UiStringGrid, CurrentRowFiresOnlyOnChangeAndCollapsesTheSelection) {
+  ui::StringGrid g(u"StringGrid1");
+  g.SetRowCount(10);
+  std::vector<int> events;
+  g.OnSelectCell = [&](int, int row, bool&) { events.push_back(row); };
+  g.SelectRows(3, 6);
+  EXPECT_EQ(g.Selection().Top, 3);
+  EXPECT_EQ(g.Selection().Bottom, 6);
+  EXPECT_EQ(g.Row(), 6);
+  g.SetRow(6);  // already current: no event, the range stays
+  EXPECT_EQ(g.Selection().Top, 3);
+  g.SetRow(2);
+  EXPECT_EQ(g.Selection().Top, 2);
+  EXPECT_EQ(g.Selection().Bottom, 2);
+  EXPECT_EQ(g.Selection().Right, g.ColCount() - 1);
+  EXPECT_EQ(events, (std::vector<int>{6, 2}));
+  g.UserSelectRow(2);
+  EXPECT_EQ(events.size(), 2u);
+  // A handler that refuses keeps the current row.
+  g.OnSelectCell = [&](int, int, bool& can) { can = false; };
+  g.SetRow(5);
+  EXPECT_EQ(g.Row(), 2);
+}
+
+TEST(UiStringGrid, ColumnTextHasEveryCellWithItsLineEnd) {
+  ui::StringGrid g(u"StringGrid1");
+  fill(g, {{u"#", u"الآية"}, {u"1", u"بسم"}, {u"2", u""}});
+  EXPECT_EQ(g.ColText(1), u"الآية\r\nبسم\r\n\r\n");
+  EXPECT_EQ(g.ColText(0), u"#\r\n1\r\n2\r\n");
+}
+
+TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
+  ui::StringGrid g(u"StringGrid1");
+  EXPECT_EQ(g.Selection().Right, g.ColCount() - 1);
+  g.SetColCount(8);
+  EXPECT_EQ(g.Selection().Right, 7);
+  g.SetRowCount(3);
+  g.SetRow(2);
+  EXPECT_EQ(g.Selection().Right, 7);
+}
+
+// ------------------------------------------------------------------ list box component
+
+TEST(UiListBox, ClickHandlerRunsOnUserClicksOnly) {
+  ui::ListBox l(u"ListBox1");
+  int clicks = 0;
+  l.OnClick = [&] { ++clicks; };
+  for (auto s : {u"ا", u"ب", u"ت"}) l.Items.Add(s);
+  l.SetItemIndex(1);
+  l.SetSelected(2, true);
+  EXPECT_EQ(clicks, 0);
+  l.UserClick(0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(l.ItemIndex(), 0);
+  l.Items.Clear();
+  EXPECT_EQ(l.ItemIndex(), -1);
+}
+
+TEST(UiListBox, SortedAddKeepsOrderInsertDoesNotAndSortingOffKeepsOrder) {
+  ui::ListBox l(u"ListBox1");
+  l.SetSorted(true);
+  for (auto s : {u"00003 = ب", u"00001 = ت", u"--------------", u"00002 = ا", u"00001 = ا"}) l.Items.Add(s);
+  EXPECT_EQ(linesOf(l), (std::vector<std::u16string>{u"--------------", u"00001 = ا", u"00001 = ت", u"00002 = ا",
+                                                     u"00003 = ب"}));
+  l.Items.Insert(0, u"عدد الحروف : 6");  // a header stays first, outside the order
+  EXPECT_EQ(l.Items[0], u"عدد الحروف : 6");
+  l.SetSorted(false);
+  l.Items.Add(u"00000 = ث");  // goes to the end
+  EXPECT_EQ(l.Items[0], u"عدد الحروف : 6");
+  EXPECT_EQ(l.Items[l.Count() - 1], u"00000 = ث");
+  EXPECT_EQ(l.Items[1], u"--------------");
+}
+
+// ------------------------------------------------------------------ the sorted order
+
+std::vector<std::u16string> sortedByAdding(const std::vector<std::u16string>& keys) {
+  ui::Strings s;
+  s.SetSorted(true);
+  for (const auto& k : keys) s.Add(k);
+  return s.items();
+}
+
+TEST(UiCollator, WhatTheOrderingsRelyOn) {
+  // Digits ascending position by position in zero-padded fields.
+  EXPECT_EQ(sortedByAdding({u"0100003", u"0009001", u"0010002", u"0009000"}),
+            (std::vector<std::u16string>{u"0009000", u"0009001", u"0010002", u"0100003"}));
+  // The 28 base letters in alphabetical order, which is their code order.
+  const std::u16string letters = u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+  std::vector<std::u16string> shuffled;
+  for (char16_t c : letters) shuffled.insert(shuffled.begin() + shuffled.size() / 2, std::u16string(1, c));
+  std::vector<std::u16string> expected;
+  for (char16_t c : letters) expected.emplace_back(1, c);
+  EXPECT_EQ(sortedByAdding(shuffled), expected);
+  // blank < hyphen < digits < letters: a text that begins a longer one sorts by what follows it.
+  EXPECT_LT(ui::CollateCompare(u" ", u"-"), 0);
+  EXPECT_LT(ui::CollateCompare(u"-", u"0"), 0);
+  EXPECT_LT(ui::CollateCompare(u"9", u"ا"), 0);
+  EXPECT_LT(ui::CollateCompare(u"قال الله0010001", u"قال0010002"), 0);
+  EXPECT_LT(ui::CollateCompare(u"قال0010002", u"قالوا0010003"), 0);
+  EXPECT_LT(ui::CollateCompare(u"--------------", u"00001 = ا"), 0);
+  // Longer words after their beginnings; letters decide before digits further on.
+  EXPECT_LT(ui::CollateCompare(u"من0010001", u"منه0010002"), 0);
+  // Case is ignored, ties are broken by code units: the order is total and deterministic.
+  EXPECT_LT(ui::CollateCompare(u"a", u"B"), 0);
+  EXPECT_LT(ui::CollateCompare(u"B", u"c"), 0);
+  EXPECT_NE(ui::CollateCompare(u"A", u"a"), 0);
+  EXPECT_EQ(ui::CollateCompare(u"A", u"a"), -ui::CollateCompare(u"a", u"A"));
+  EXPECT_EQ(ui::CollateCompare(u"ب", u"ب"), 0);
+  // Hamza forms differ from the bare letter (surah names keep them).
+  EXPECT_NE(ui::CollateCompare(u"أ", u"ا"), 0);
+}
+
+TEST(UiCollator, AddingOneByOneEqualsAStableSort) {
+  std::vector<std::u16string> keys = {u"قال", u"قال ", u"قال0", u"Qal", u"qal", u"القمر", u"آل عمران", u"ال عمران",
+                                      u"الأنعام", u"الانعام", u"010", u"01", u"1", u"---", u"", u"و", u"ي"};
+  std::vector<std::u16string> sorted = keys;
+  std::stable_sort(sorted.begin(), sorted.end(), ui::CollateLess);
+  EXPECT_EQ(sortedByAdding(keys), sorted);
+  std::vector<std::u16string> reversed(keys.rbegin(), keys.rend());
+  EXPECT_EQ(sortedByAdding(reversed), sorted);  // ties broken, so the input order never matters
+}
+
+// ------------------------------------------------------------------ row reversal
+
+TEST(TriGrid, VerseRowsReverseWhileTheSerialColumnStays) {
+  ui::StringGrid g(u"StringGrid1");
+  fill(g, {{u"I", u"#", u"S", u"V", u"T", u"W", u"L", u"R"},
+           {u"10", u"1", u"s1", u"v1", u"A", u"3", u"9", u"001"},
+           {u"20", u"2", u"s2", u"v2", u"B", u"4", u"12", u"002"},
+           {u"30", u"3", u"s3", u"v3", u"C", u"5", u"15", u"003"}});
+  const Rows before = rowsOf(g);
+  Tri::retri_aya(g);
+  EXPECT_EQ(rowsOf(g), (Rows{{u"I", u"#", u"S", u"V", u"T", u"W", u"L", u"R"},
+                             {u"30", u"1", u"s3", u"v3", u"C", u"5", u"15", u"003"},
+                             {u"20", u"2", u"s2", u"v2", u"B", u"4", u"12", u"002"},
+                             {u"10", u"3", u"s1", u"v1", u"A", u"3", u"9", u"001"}}));
+  Tri::retri_aya(g);
+  EXPECT_EQ(rowsOf(g), before);
+}
+
+TEST(TriGrid, WordTableOfFiveColumnsAndOfOneRow) {
+  ui::StringGrid g(u"StringGrid1");
+  fill(g, {{u"i", u"n", u"w", u"l", u"r"}, {u"00001", u"1", u"الله", u"4", u"2699"}, {u"00002", u"2", u"من", u"2", u"3226"}});
+  Tri::retri_aya(g);
+  EXPECT_EQ(rowsOf(g), (Rows{{u"i", u"n", u"w", u"l", u"r"},
+                             {u"00002", u"1", u"من", u"2", u"3226"},
+                             {u"00001", u"2", u"الله", u"4", u"2699"}}));
+  const Rows one = {{u"i", u"n", u"w", u"l", u"r"}, {u"00001", u"1", u"الله", u"4", u"2699"}};
+  fill(g, one);
+  Tri::retri_aya(g);
+  EXPECT_EQ(rowsOf(g), one);
+  const Rows empty = {{u"i", u"n", u"w", u"l", u"r"}, {u"", u"", u"", u"", u""}};
+  fill(g, empty);
+  Tri::retri_aya(g);
+  Tri::retri_soura(g);
+  EXPECT_EQ(rowsOf(g), empty);
+}
+
+TEST(TriGrid, WholeSurahTableReversesWithItsOrderNumbers) {
+  ui::StringGrid g(u"StringGrid1");
+  Rows rows = {{u"o", u"s", u"n", u"v", u"w", u"l", u"r"}};
+  for (int s = 1; s <= 114; ++s) {
+    const std::u16string n = u16(s);
+    rows.push_back({n, n, Tri::ff[s], Tri::adad_ayat(s), u"w" + n, u"l" + n, u"0000"});
+  }
+  fill(g, rows);
+  Tri::retri_soura(g);
+  EXPECT_EQ(g.Cell(1, 1), u"114");
+  EXPECT_EQ(g.Cell(0, 1), u"114");
+  EXPECT_EQ(g.Cell(2, 1), u"الناس");
+  EXPECT_EQ(g.Cell(1, 114), u"1");
+  EXPECT_EQ(g.Cell(0, 114), u"1");
+  EXPECT_EQ(g.Cell(3, 114), u"7");
+  EXPECT_EQ(g.RowCells(0), rows[0]);
+  Tri::retri_soura(g);
+  EXPECT_EQ(rowsOf(g), rows);
+}
+
+TEST(TriGrid, VerseTableLongerThanAnyFixedBuffer) {
+  ui::StringGrid g(u"StringGrid1");
+  Rows rows = {{u"I", u"#", u"S"}};
+  for (int k = 1; k <= 6236; ++k) {
+    const std::u16string n = u16(k);
+    rows.push_back({n, n, Tri::name_surah(k)});
+  }
+  fill(g, rows);
+  Tri::retri_aya(g);
+  EXPECT_EQ(g.Cell(0, 1), u"6236");
+  EXPECT_EQ(g.Cell(1, 1), u"1");
+  EXPECT_EQ(g.Cell(2, 1), u"114-الناس");
+  EXPECT_EQ(g.Cell(0, 6236), u"1");
+  EXPECT_EQ(g.Cell(1, 6236), u"6236");
+}
+
+// ------------------------------------------------------------------ letter box lines
+
+TEST(TriList, SeparatorSearch) {
+  ui::ListBox l(u"ListBox1");
+  EXPECT_EQ(Tri::alkhat(l), -1);
+  for (auto s : {u"--", u"-- -", u"عدد", u"---", u"-----"}) l.Items.Add(s);
+  EXPECT_EQ(Tri::alkhat(l), 3);
+  l.Items.Clear();
+  for (int i = 0; i < 200; ++i) l.Items.Add(u"x");
+  l.Items.Put(127, u"---");
+  EXPECT_EQ(Tri::alkhat(l), 127);
+  l.Items.Put(127, u"x");
+  l.Items.Put(128, u"---");
+  EXPECT_EQ(Tri::alkhat(l), -1);  // only the first 128 lines are looked at
+}
+
+TEST(TriList, LetterLinesReverseBelowTheSeparator) {
+  ui::ListBox l(u"ListBox1");
+  l.SetSorted(true);
+  for (auto s : {u"--------------", u"00001 = ا", u"00002 = ب", u"00003 = ت"}) l.Items.Add(s);
+  l.Items.Insert(0, u"عدد الحروف : 6");
+  Tri::trilistbox(l);
+  EXPECT_FALSE(l.Sorted());
+  EXPECT_EQ(linesOf(l), (std::vector<std::u16string>{u"عدد الحروف : 6", u"--------------", u"00003 = ت", u"00002 = ب",
+                                                     u"00001 = ا"}));
+  Tri::trilistbox(l);
+  EXPECT_EQ(linesOf(l), (std::vector<std::u16string>{u"عدد الحروف : 6", u"--------------", u"00001 = ا", u"00002 = ب",
+                                                     u"00003 = ت"}));
+  // Five summary lines and the separator, nothing below: unchanged.
+  ui::ListBox s(u"ListBox1");
+  std::vector<std::u16string> head = {u"1", u"2", u"3", u"4", u"5", u"-------------------"};
+  for (const auto& h : head) s.Items.Add(h);
+  Tri::trilistbox(s);
+  EXPECT_EQ(linesOf(s), head);
+  // No separator: only the sorting is switched off.
+  ui::ListBox n(u"ListBox1");
+  n.SetSorted(true);
+  n.Items.Add(u"ب");
+  n.Items.Add(u"ا");
+  Tri::trilistbox(n);
+  EXPECT_FALSE(n.Sorted());
+  EXPECT_EQ(linesOf(n), (std::vector<std::u16string>{u"ا", u"ب"}));
+}
+
+// ------------------------------------------------------------------ sum above the selection
+
+TEST(TriGrid, SumAboveTheSelectionTop) {
+  ui::StringGrid g(u"StringGrid1");
+  fill(g, {{u"I", u"#", u"S", u"V", u"T", u"W", u"L"},
+           {u"1", u"1", u"", u"", u"", u"4", u"19"},
+           {u"2", u"2", u"", u"", u"", u"7", u"26"},
+           {u"3", u"3", u"", u"", u"", u"12", u"40"},
+           {u"4", u"4", u"", u"", u"", u"009", u"x"}});
+  g.SetRow(1);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), 0);
+  g.SetRow(4);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), 23);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 6), 85);
+  // The selection's top decides, not the current row.
+  g.SelectRows(2, 4);
+  EXPECT_EQ(g.Row(), 4);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), 4);
+  // A cell that is not a decimal integer: a rejected sum, no error.
+  g.SetCell(5, 1, u"");
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), std::nullopt);
+  g.SetCell(5, 1, u"4a");
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), std::nullopt);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 9), std::nullopt);
+}
+
+TEST(TriGrid, SumOfTheNoResultsRowIsRejected) {
+  ui::StringGrid g(u"StringGrid1");
+  fill(g, {{u"I", u"#", u"S", u"V", u"T", u"W", u"L"}, {u"", u"", u"", u"", u"", u"", u""}, {u"", u"", u"", u"", u"", u"", u""}});
+  g.SetRow(2);
+  EXPECT_EQ(Tri::a3dad_sabika(g, 5), std::nullopt);
+}
+
+}  // namespace
