@@ -139,11 +139,45 @@ class TForm1 : public ui::Form, public Unit1Menus {
 
   // ------------------------------------------------------------------ phrase search
 
+  // Searches the whole active text (verse table) or the 114 surah texts (surah table) for m.
+  void bahte(std::u16string m);
+  // Searches only the rows now in the table and keeps the rows with occurrences.
+  void bahte_2(std::u16string m);
+  // Counts m again in every row of the verse table and keeps all rows (restored table).
+  void bahte_3(std::u16string m);
+  void BitBtn1Click();  // the search command (search button, Enter)
+  void N86Click();      // the search restricted to the rows in the table (Ctrl+Enter)
+  void N77Click();      // every verse that contains the shown verse (Ctrl+E)
+  void N88Click();      // the scope switch has toggled
+  void Edit1Enter();    // the search box receives the focus
+  // The search text check: writes s and j; false after the message (and with the focus in the
+  // search box) when m is empty or the placeholder.
+  bool SearchTextGiven(const std::u16string& m);
+
   // ------------------------------------------------------------------ verse and surah statistics
+
+  void N1Click();  // verses that begin with the search text (F6)
+  void N2Click();  // verses that end with it (F7)
+  void N3Click();  // verses that begin with one phrase and end with another (F8)
+  void N5Click();  // verses with a number of letters (F9)
+  void N4Click();  // verses with a number of words (F10)
+  // a = 1 compares letter counts, a = 2 word counts; me is the message for a missing number.
+  void adadhoka(ui::Word a, const std::u16string& me);
+  void N46Click();  // verses with the nabra sign (hidden item)
+  // Reads the search box into s and j for the begin and end statistics; false after the
+  // message when it holds no text.
+  bool VersePhraseGiven();
 
   // ------------------------------------------------------------------ word statistics
 
   // ------------------------------------------------------------------ filters, locators, ordering, exports, temporary save
+
+  // Locators: word k of the display box (Ctrl+F1) and of the verse table (Ctrl+F2), letter k of
+  // the display box (Ctrl+F3) and of the verse table (Ctrl+F4).
+  void N22Click();
+  void N28Click();
+  void N29Click();
+  void N30Click();
 
  private:
   void BuildLayout();

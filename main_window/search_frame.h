@@ -1,0 +1,57 @@
+// Small pieces shared by the phrase search, the verse statistics and the locators of the main
+// window: the totals of the verse table's text column, the sixth ordering option, and the
+// reading of table cells and typed numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "main_window/numbers.h"
+#include "main_window/tform1.h"
+#include "text/tri.h"
+
+namespace search_frame {
+
+// The sixth ordering option that marks the repetition column as holding counts.
+inline constexpr const char16_t* kRepetitionOption = u" التكرار";
+
+// Word and letter totals of the verse table: the word and letter counts of the whole text
+// column (every cell, the header "نص الآية الكريمة" included, each followed by CR LF) less the
+// header's 3 words and 14 letters.
+struct Totals {
+  int words = 0;
+  int letters = 0;
+};
+inline Totals VerseTableTotals(const TForm1& f) {
+  const std::u16string column = f.StringGrid1->ColText(4);
+  return {Tri::nb_kalimat(column) - 3, Tri::nb_harf(column) - 14};
+}
+
+// "    مجموع الكلمات " + W + "    مجموع الحروف " + L.
+inline std::u16string TotalsText(const TForm1& f) {
+  const Totals t = VerseTableTotals(f);
+  return u"    مجموع الكلمات " + num::Str(t.words) + u"    مجموع الحروف " + num::Str(t.letters);
+}
+
+// Adds the sixth ordering option when the selector has exactly five.
+inline void AddRepetitionOption(TForm1& f) {
+  if (f.RadioGroup1->Items.Count() == 5) f.RadioGroup1->Items.Add(kRepetitionOption);
+}
+
+// A number cell of the table (plain or zero-padded decimal); 0 when it holds none.
+inline int CellNumber(const TForm1& f, int col, int row) {
+  return Tri::parse_number(f.StringGrid1->Cell(col, row)).value_or(0);
+}
+
+// A typed answer read as a signed integer: an optional sign followed by digits (Arabic-Indic
+// digits included); nothing when it is no such number or lies beyond the 32-bit range.
+inline std::optional<int> SignedNumber(const std::u16string& typed) {
+  if (typed.empty()) return std::nullopt;
+  const bool negative = typed[0] == u'-';
+  const bool sign = negative || typed[0] == u'+';
+  auto value = Tri::parse_number(sign ? typed.substr(1) : typed);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
+}  // namespace search_frame
