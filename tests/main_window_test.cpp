@@ -297,6 +297,27 @@ TEST_F(MainWindow, ViewsDropTheSixthOptionAndHideTheRepetitionColumn) {
   }
 }
 
+TEST_F(MainWindow, ViewsChooseMushafOrderAtTheRightMoment) {
+  // The ordering that choosing option 0 starts sees a fresh surah table (all surahs, last
+  // step), and only the two rows of a cut table (all verses, before the rows are written).
+  std::vector<int> rowsSeen;
+  form->RadioGroup1->OnClick = [&] { rowsSeen.push_back(form->StringGrid1->RowCount()); };
+  form->RadioGroup1->SetItemIndex(3);
+  rowsSeen.clear();
+  form->BitBtn2Click();
+  EXPECT_EQ(rowsSeen, std::vector<int>{115});
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+
+  form->BitBtn2Click();  // option 0 already chosen: nothing runs
+  EXPECT_EQ(rowsSeen, std::vector<int>{115});
+
+  form->RadioGroup1->SetItemIndex(4);
+  rowsSeen.clear();
+  form->BitBtn3Click();
+  EXPECT_EQ(rowsSeen, std::vector<int>{2});
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+}
+
 // ---------------------------------------------------------------------------- window state
 
 TEST_F(MainWindow, BitSetsTheCommandsThatNeedAResult) {
