@@ -5,6 +5,7 @@
 // sections below in order and add a family's methods in its own section.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "main_window/program_forms.h"
@@ -133,7 +134,53 @@ class TForm1 : public ui::Form, public Unit1Menus {
 
   // ------------------------------------------------------------------ selection statistics and letter-box commands
 
+  // Statistics of the display box's selection into the status line.
+  void selectrich();
+  void RichEdit1SelectionChange();
+  void RichEdit1MouseMove(ui::TShiftState Shift, int X, int Y);
+  void RichEdit1Change();
+  // A line of the letter box was clicked: its letter in red, its count (or the running sum).
+  void ListBox1Click();
+  void N89Click();  // the letter summation switch has toggled
+  void Label2DblClick();  // clears the status line and the letter sum
+  void N107Click();       // the same from the letter box's menu
+  void Label2MouseMove(ui::TShiftState Shift, int X, int Y);
+  // Letters of the whole table (Ctrl+F11): allayat in the verse table, allsouar in the surah table.
+  void N6Click();
+  void allayat();
+  void allsouar();
+  void N80Click();  // reverses the letter lines
+  // The sum of a count column over the rows above the row shown in the display box.
+  std::optional<int> RowsAboveShownRow(int col) const;
+  // While above 0, selection changes of the display box run no statistics (commands that
+  // colour the display box select range after range; they write the status line themselves).
+  int SelectionStatsMuted = 0;
+  struct MuteSelectionStats {
+    explicit MuteSelectionStats(TForm1& f) : form(f) { ++form.SelectionStatsMuted; }
+    ~MuteSelectionStats() { --form.SelectionStatsMuted; }
+    MuteSelectionStats(const MuteSelectionStats&) = delete;
+    MuteSelectionStats& operator=(const MuteSelectionStats&) = delete;
+    TForm1& form;
+  };
+
   // ------------------------------------------------------------------ menu enabling and keyboard map
+
+  // Opening rules of the main menu's submenus (N20Click does nothing) and of two context menus.
+  void N37Click();
+  void N8Click();
+  void N7Click();
+  void N20Click();
+  void PopupMenu1Popup();
+  void PopupMenu2Popup();
+  // The window sees every key before the focused control.
+  void FormKeyDown(ui::Word& Key, ui::TShiftState Shift);
+  void FormKeyPress(char16_t& Key);
+  // The display box holds text (the condition of many rules and keys).
+  bool DisplayHoldsText() const;
+  // Connects the menu items, the opening rules, the keyboard map and the display box, status
+  // line and letter box events to their commands. Items whose commands are not built yet stay
+  // unconnected and do nothing when chosen.
+  void wire_menus();
 
   // ------------------------------------------------------------------ tool launching
 

@@ -48,6 +48,7 @@ TForm1::TForm1(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
   RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
+  wire_menus();
 }
 
 TForm1::~TForm1() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main_window/unit1_menus.h"
+#include "tests/main_window_fixture.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -310,6 +311,227 @@ TEST_F(Unit1MenusTest, StartingStatesSwitchesAndPositions) {
   EXPECT_EQ(m.N86->Caption, u"بحث في الآيات الموجودة في الجدول فقط        Ctrl+Enter");
   EXPECT_EQ(m.N12->Hint, u"Ctrl+F12");
   EXPECT_EQ(m.N6->Hint, u"Ctrl+F11");
+}
+
+// ---- The main window: opening rules and keys ----
+
+using MainMenusTest = ShownMainWindow;
+
+TEST_F(MainMenusTest, AltF4ExportsTheVerseTableAndNeverClosesTheWindow) {
+  int exports = 0;
+  probe(f.N38, exports);
+  // Verse table with a verse shown: the export with the verse text runs.
+  EXPECT_TRUE(f.KeyDown(ui::VK_F4, ui::ssAlt));
+  EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(f.Showing());
+  // Surah table: the copy menu's rule disables it; the key does nothing at all.
+  f.BitBtn2->Click();
+  ASSERT_FALSE(f.Unit1.ayat);
+  EXPECT_TRUE(f.KeyDown(ui::VK_F4, ui::ssAlt));
+  EXPECT_EQ(exports, 1);
+  EXPECT_FALSE(f.N38->Enabled);
+  EXPECT_FALSE(f.N40->Enabled);
+  EXPECT_TRUE(f.N39->Enabled);
+  EXPECT_TRUE(f.Showing());
+  EXPECT_FALSE(program.Application().Terminated());
+}
+
+TEST_F(MainMenusTest, VerseStatisticsKeysDoNothingInTheSurahTable) {
+  int runs = 0;
+  probe(f.N1, runs);
+  f.KeyDown(ui::VK_F6, 0);
+  EXPECT_EQ(runs, 1);
+  f.BitBtn2->Click();
+  EXPECT_FALSE(f.N8->Enabled);
+  EXPECT_TRUE(f.KeyDown(ui::VK_F6, 0));
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainMenusTest, NoResultsStateDisablesTheWordMenuItemsThatNeedTheDisplayBox) {
+  struct Key { ui::Word key; ui::TShiftState shift; ui::MenuItem* item; };
+  const Key needDisplay[] = {{ui::VK_F11, 0, f.N13},          {ui::VK_F12, 0, f.N15},
+                             {ui::VK_F1, ui::ssCtrl, f.N22},  {ui::VK_F2, ui::ssCtrl, f.N28},
+                             {ui::VK_F3, ui::ssCtrl, f.N29},  {ui::VK_F4, ui::ssCtrl, f.N30}};
+  int display = 0, begins = 0;
+  for (const Key& k : needDisplay) probe(k.item, display);
+  probe(f.N9, begins);
+
+  // Scope switch off: the display box items stay closed, Ctrl+F6 still runs.
+  noResults();
+  ASSERT_TRUE(f.RichEdit1->Text().empty());
+  for (const Key& k : needDisplay) EXPECT_TRUE(f.KeyDown(k.key, k.shift));
+  EXPECT_EQ(display, 0);
+  f.KeyDown(ui::VK_F6, ui::ssCtrl);
+  EXPECT_EQ(begins, 1);
+  EXPECT_TRUE(f.N78->Enabled);  // the multi-phrase search needs no display text then
+
+  // Scope switch on: the no-results state disables the whole word menu.
+  f.N88->Checked = true;
+  noResults();
+  EXPECT_FALSE(f.N7->Enabled);
+  f.KeyDown(ui::VK_F6, ui::ssCtrl);
+  EXPECT_EQ(begins, 1);
+  for (const Key& k : needDisplay) f.KeyDown(k.key, k.shift);
+  EXPECT_EQ(display, 0);
+}
+
+TEST_F(MainMenusTest, WordMenuRuleFollowsTheViewAndTheScopeSwitch) {
+  struct Case { bool surahTable; bool scope; bool emptyDisplay; bool n13; bool n22; bool n78; };
+  const Case cases[] = {
+      {false, false, false, true, true, true},   {true, false, false, false, true, false},
+      {false, true, true, false, false, false},  {false, false, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    if (c.surahTable) f.BitBtn2->Click();
+    else f.BitBtn3->Click();
+    f.N88->Checked = c.scope;
+    if (c.emptyDisplay) f.RichEdit1->Clear();
+    ui::OpenSubmenu(*f.N7);
+    EXPECT_EQ(f.N13->Enabled, c.n13);
+    EXPECT_EQ(f.N22->Enabled, c.n22);
+    EXPECT_EQ(f.N28->Enabled, c.n13);
+    EXPECT_EQ(f.N78->Enabled, c.n78);
+    EXPECT_TRUE(f.N9->Enabled);  // positions 0 to 8 are not the rule's
+  }
+}
+
+TEST_F(MainMenusTest, VerseMenuRule) {
+  ui::OpenSubmenu(*f.N8);
+  EXPECT_TRUE(f.N51->Enabled);
+  EXPECT_TRUE(f.N48->Enabled);
+  // One data row with the scope switch on: the repetition items need two rows.
+  grid().SetRowCount(2);
+  f.N88->Checked = true;
+  ui::OpenSubmenu(*f.N8);
+  EXPECT_TRUE(f.N51->Enabled);
+  for (ui::MenuItem* it : {f.N48, f.N49, f.N210, f.N310}) EXPECT_FALSE(it->Enabled);
+  f.N88->Checked = false;
+  ui::OpenSubmenu(*f.N8);
+  for (ui::MenuItem* it : {f.N48, f.N49, f.N210, f.N310}) EXPECT_TRUE(it->Enabled);
+  // An empty first row: nothing to compare the shown verse with.
+  grid().SetCell(4, 1, u"");
+  ui::OpenSubmenu(*f.N8);
+  EXPECT_FALSE(f.N51->Enabled);
+  EXPECT_FALSE(f.N77->Enabled);
+}
+
+TEST_F(MainMenusTest, TableMenuOnOneRowHidesFiltersReverseDeleteAndChoice) {
+  grid().SetRowCount(2);
+  f.PopupMenu1->Opening();
+  for (ui::MenuItem* it : {f.N58, f.N59, f.N66, f.N73, f.N97, f.N98, f.N91, f.N84})
+    EXPECT_FALSE(it->Visible) << std::string(it->Name.begin(), it->Name.end());
+  EXPECT_TRUE(f.N96->Visible);
+  EXPECT_TRUE(f.N79->Visible);  // one verse is not the whole text
+  EXPECT_TRUE(f.N82->Visible);
+  EXPECT_FALSE(f.N94->Visible);  // nothing saved yet
+}
+
+TEST_F(MainMenusTest, TableMenuShowsTheItemsOfTheView) {
+  f.PopupMenu1->Opening();
+  // All 6236 verses: no temporary save, no complement.
+  EXPECT_FALSE(f.N93->Visible);
+  EXPECT_FALSE(f.N79->Visible);
+  for (ui::MenuItem* it : {f.N97, f.N84, f.N55, f.N74, f.N58, f.N73, f.N96}) EXPECT_TRUE(it->Visible);
+  for (ui::MenuItem* it : {f.N98, f.N57, f.N54, f.N65, f.N72}) EXPECT_FALSE(it->Visible);
+  grid().SetRowCount(100);
+  f.PopupMenu1->Opening();
+  EXPECT_TRUE(f.N93->Visible);
+  EXPECT_TRUE(f.N79->Visible);
+  f.Unit1.hifdh_ma3lomat[0] = 5;
+  f.RadioGroup1->Items.Add(u" التكرار");
+  f.PopupMenu1->Opening();
+  EXPECT_TRUE(f.N94->Visible);
+  for (ui::MenuItem* it : {f.N54, f.N65, f.N72}) EXPECT_TRUE(it->Visible);
+
+  f.BitBtn2->Click();
+  f.PopupMenu1->Opening();
+  for (ui::MenuItem* it : {f.N98, f.N57, f.N62, f.N69, f.N58, f.N91}) EXPECT_TRUE(it->Visible);
+  for (ui::MenuItem* it : {f.N97, f.N84, f.N55, f.N61, f.N74, f.N76, f.N93, f.N94, f.N96, f.N79})
+    EXPECT_FALSE(it->Visible) << std::string(it->Name.begin(), it->Name.end());
+}
+
+TEST_F(MainMenusTest, LetterBoxMenuItemsAreClosedInTheSurahTable) {
+  f.PopupMenu2->Opening();
+  EXPECT_TRUE(f.N92->Enabled);
+  EXPECT_TRUE(f.N113->Enabled);
+  EXPECT_FALSE(f.N107->Enabled);  // no sum yet
+  f.BitBtn2->Click();
+  f.PopupMenu2->Opening();
+  for (ui::MenuItem* it : {f.N92, f.N90, f.N109, f.N113}) EXPECT_FALSE(it->Enabled);
+  EXPECT_TRUE(f.N80->Visible);
+  // The reset of the sum needs summation on and a sum above 0; it hides with the display box.
+  f.N89->Click();
+  f.ListBox1->UserClick(0);
+  f.PopupMenu2->Opening();
+  EXPECT_TRUE(f.N107->Enabled);
+  f.RichEdit1->Clear();
+  f.PopupMenu2->Opening();
+  for (ui::MenuItem* it : {f.N80, f.N81, f.N87, f.N89, f.N107}) EXPECT_FALSE(it->Visible);
+}
+
+TEST_F(MainMenusTest, CopyMenuFollowsTheDisplayBox) {
+  f.RichEdit1->Clear();
+  ui::OpenSubmenu(*f.N37);
+  for (int i = 0; i <= 8; ++i) EXPECT_FALSE((*f.N37)[i].Enabled);
+  EXPECT_TRUE(f.N33->Enabled);
+  EXPECT_TRUE(f.N34->Enabled);
+}
+
+TEST_F(MainMenusTest, DeleteActsFromTheSearchBoxWhileTheDisplayBoxHoldsText) {
+  int verses = 0, surahs = 0;
+  probe(f.N97, verses);
+  probe(f.N98, surahs);
+  f.Edit1->SetFocus();
+  EXPECT_FALSE(f.KeyDown(ui::VK_DELETE, 0));  // the search box gets the key too
+  EXPECT_EQ(verses, 1);
+  f.BitBtn2->Click();
+  f.Edit1->SetFocus();
+  f.KeyDown(ui::VK_DELETE, 0);
+  EXPECT_EQ(surahs, 1);
+  noResults();
+  f.KeyDown(ui::VK_DELETE, 0);
+  EXPECT_EQ(verses + surahs, 2);
+}
+
+TEST_F(MainMenusTest, CharactersAndEnterKeysAreTheWindows) {
+  int searches = 0, tableSearches = 0;
+  f.BitBtn1->OnClick = [&] { ++searches; };
+  probe(f.N86, tableSearches);
+
+  EXPECT_TRUE(f.KeyPress(u'\r'));
+  EXPECT_EQ(searches, 1);
+  EXPECT_TRUE(f.KeyDown(ui::VK_RETURN, ui::ssCtrl));
+  EXPECT_EQ(tableSearches, 1);
+  // Enter alone, or with more than Ctrl, is not the table search.
+  EXPECT_FALSE(f.KeyDown(ui::VK_RETURN, 0));
+  EXPECT_FALSE(f.KeyDown(ui::VK_RETURN, ui::ssCtrl | ui::ssShift));
+  EXPECT_EQ(tableSearches, 1);
+
+  f.Edit1->Text = u"الله";
+  EXPECT_TRUE(f.KeyPress(u'+'));
+  EXPECT_EQ(f.ActiveControl(), f.Edit1);
+  EXPECT_EQ(f.Edit1->SelLength, 4);
+  EXPECT_EQ(f.Edit1->Text, u"الله");  // the character is never typed
+  EXPECT_TRUE(f.KeyPress(u'*'));
+  EXPECT_EQ(f.ActiveControl(), f.RichEdit1);
+  EXPECT_TRUE(f.KeyPress(u'-'));
+  EXPECT_EQ(f.ActiveControl(), f.StringGrid1);
+  EXPECT_FALSE(f.KeyPress(u'ب'));
+}
+
+TEST_F(MainMenusTest, FunctionKeysPressTheViewButtonsOnlyWhileEnabled) {
+  // F3 while all verses are shown: the button is disabled, nothing happens.
+  grid().SetRowCount(10);
+  EXPECT_FALSE(f.KeyDown(ui::VK_F3, 0));
+  EXPECT_EQ(grid().RowCount(), 10);
+  f.KeyDown(ui::VK_F4, 0);
+  EXPECT_FALSE(f.Unit1.ayat);
+  EXPECT_EQ(grid().RowCount(), 115);
+  f.KeyDown(ui::VK_F3, 0);
+  EXPECT_TRUE(f.Unit1.ayat);
+  EXPECT_EQ(grid().RowCount(), 6237);
+  f.KeyDown(ui::VK_F2, 0);
+  EXPECT_TRUE(f.Unit1.waw);
 }
 
 }  // namespace

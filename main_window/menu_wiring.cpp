@@ -1,0 +1,39 @@
+// Connects the main window's menu items to their commands, the menus to their opening rules,
+// and the window's keys and the display box, status line and letter box events to their
+// handlers. A command family that arrives later connects its items here.
+#include "main_window/tform1.h"
+
+void TForm1::wire_menus() {
+  auto on = [](ui::MenuItem* item, std::function<void()> command) { item->OnClick = std::move(command); };
+
+  // Opening rules.
+  on(N37, [this] { N37Click(); });
+  on(N8, [this] { N8Click(); });
+  on(N7, [this] { N7Click(); });
+  on(N20, [this] { N20Click(); });
+  PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
+  PopupMenu2->OnPopup = [this] { PopupMenu2Popup(); };
+
+  // Letters of the table and the letter box's menu. N87 is a switch without a command: the
+  // letter box reads it at its next filling.
+  on(N6, [this] { N6Click(); });
+  on(N80, [this] { N80Click(); });
+  on(N89, [this] { N89Click(); });
+  on(N107, [this] { N107Click(); });
+
+  // The display box's menu: the two edit actions.
+  on(Copy1, [this] { EditCopy1Execute(); });
+  on(N100, [this] { EditSelectAll1Execute(); });
+
+  // Keys the window reads before its controls.
+  OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
+  OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };
+
+  // Display box, status line and letter box.
+  RichEdit1->OnSelectionChange = [this] { RichEdit1SelectionChange(); };
+  RichEdit1->OnMouseMove = [this](ui::TShiftState shift, int x, int y) { RichEdit1MouseMove(shift, x, y); };
+  RichEdit1->OnChange = [this] { RichEdit1Change(); };
+  ListBox1->OnClick = [this] { ListBox1Click(); };
+  Label2->OnDblClick = [this] { Label2DblClick(); };
+  Label2->OnMouseMove = [this](ui::TShiftState shift, int x, int y) { Label2MouseMove(shift, x, y); };
+}
