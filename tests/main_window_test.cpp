@@ -176,6 +176,20 @@ TEST_F(MainWindow, SurahTextsAreCutFromTheActiveVariant) {
   EXPECT_EQ(total, 403334u + 6236u);  // every verse and its one blank
 }
 
+TEST(MainWindowBeforeShowing, SurahTextsWaitForTheFirstShowing) {
+  ui::ScriptedHost host;
+  app::Project1 program(host);
+  TForm1& form = program.Form1();
+  EXPECT_TRUE(form.Unit1.souar[1].empty());
+  EXPECT_EQ(form.RichEdit1->Text(), u"بسم الله الرحمن الرحيم");
+  EXPECT_EQ(form.ListBox1->Items.items(), std::vector<std::u16string>{u"بسم الله"});
+  for (ui::Form* f : program.Application().Forms())
+    if (f != &form) EXPECT_FALSE(f->Visible) << ui::ToUtf8(f->Name);
+  form.Show();
+  EXPECT_FALSE(form.Unit1.souar[1].empty());
+  EXPECT_FALSE(form.Unit1.souar[114].empty());
+}
+
 // ---------------------------------------------------------------------------- views
 
 TEST_F(MainWindow, VariantSwitchInTheVerseTable) {
