@@ -534,4 +534,20 @@ TEST_F(MainMenusTest, FunctionKeysPressTheViewButtonsOnlyWhileEnabled) {
   EXPECT_TRUE(f.Unit1.waw);
 }
 
+TEST_F(MainMenusTest, CopyAndSelectAllActOnTheFocusedEditBox) {
+  f.RichEdit1->SetFocus();
+  f.RichEdit1->UserSelect(0, 3);
+  EXPECT_TRUE(f.KeyDown('C', ui::ssCtrl));
+  EXPECT_EQ(host.clipboard, u"بسم");
+  EXPECT_TRUE(f.KeyDown('A', ui::ssCtrl));
+  EXPECT_EQ(f.RichEdit1->SelLength(), static_cast<int>(f.RichEdit1->Text().size()));
+  // In the search box the same keys take its text.
+  f.Edit1->SetFocus();
+  f.Edit1->Text = u"رب";
+  EXPECT_TRUE(f.KeyDown('A', ui::ssCtrl));
+  EXPECT_EQ(f.Edit1->SelLength, 2);
+  EXPECT_TRUE(f.KeyDown('C', ui::ssCtrl));
+  EXPECT_EQ(host.clipboard, u"رب");
+}
+
 }  // namespace
