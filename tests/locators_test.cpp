@@ -5,9 +5,13 @@
 #include <unicode/locid.h>
 
 #include <string>
+#include <vector>
 
 #include "main_window/locate_core.h"
+#include "main_window/numbers.h"
+#include "search_fixture.h"
 #include "text/builtin_text.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -69,6 +73,168 @@ TEST(LocateCore, PercentFollowsTheLocale) {
   icu::Locale::setDefault(icu::Locale("en_US"), status);
   EXPECT_EQ(PercentText(7.5), u"% 07.50000");
   icu::Locale::setDefault(before, status);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- the commands
+
+namespace {
+
+class LocatorTest : public MainWindowTest {
+ protected:
+  // The marked range: the positions coloured blue and underlined.
+  std::vector<int> marked() {
+    std::vector<int> out;
+    for (int p = 0; p < static_cast<int>(f.RichEdit1->Text().size()); ++p) {
+      auto a = f.RichEdit1->AttributesAt(p);
+      if (a.Color == ui::clBlue && a.Style == ui::fsUnderline) out.push_back(p);
+    }
+    return out;
+  }
+  std::vector<int> range(int start, int length) {
+    std::vector<int> out;
+    for (int p = start; p < start + length; ++p) out.push_back(p);
+    return out;
+  }
+  void answer(const std::u16string& typed) { host.inputAnswers = {typed}; }
+};
+
+TEST_F(LocatorTest, WordAndLetterOfTheFirstVerse) {
+  ASSERT_EQ(f.RichEdit1->Text(), kVerse1);
+  answer(u"2");
+  f.N22Click();
+  ASSERT_EQ(host.inputs.size(), 1u);
+  EXPECT_EQ(host.inputs[0].caption, u"الكلمة ذات الرقم");
+  EXPECT_EQ(host.inputs[0].prompt, u"أدخل رقم الكلمة المراد البحث عنها");
+  EXPECT_EQ(marked(), range(4, 4));
+  EXPECT_EQ(f.RichEdit1->SelStart(), 4);
+  EXPECT_EQ(f.RichEdit1->SelLength(), 4);
+  EXPECT_FALSE(f.RichEdit1->HideSelection);
+  EXPECT_EQ(f.Label2->Caption, u"الكلمة رقم 2=2   هي كلمة  'الله'   موقعها  % 36.84211");
+
+  f.Unit1.n = 2;  // the letter locators leave the phrase count, the word locators end it
+  answer(u"4");
+  f.N29Click();
+  EXPECT_EQ(f.Unit1.n, 2);
+  EXPECT_EQ(host.inputs[1].caption, u" البحث عن الحرف ذو الرقم ");
+  EXPECT_EQ(host.inputs[1].prompt, u"أدخل رقم الحرف المراد البحث عنه ");
+  EXPECT_EQ(f.RichEdit1->SelStart(), 4);
+  EXPECT_EQ(f.RichEdit1->SelLength(), 1);
+  EXPECT_EQ(f.Label2->Caption, u"الحرف رقم 4 = 2.2   هو الحرف 'ا'   موقعه % 21.05263");
+  // The word mark of the same showing stays beside the letter mark.
+  EXPECT_EQ(marked(), range(4, 4));
+
+  answer(u"4");
+  f.N22Click();
+  EXPECT_EQ(f.Unit1.n, 0);
+  EXPECT_EQ(f.Label2->Caption, u"الكلمة رقم 4=2.2   هي كلمة  'الرحيم'   موقعها  % 100.00000");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(LocatorTest, WordAndLetterOfTheWholeTable) {
+  const std::u16string ze = f.Unit1.ze;
+  answer(u"5");
+  f.N28Click();
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(f.RichEdit1->Text(), text::Verse(2, false));
+  EXPECT_EQ(marked(), range(0, 5));  // الحمد
+  EXPECT_EQ(f.Label2->Caption, u"الكلمة رقم 5=5   هي كلمة  'الحمد'   موقعها  % 00.00744");
+
+  answer(u"20");
+  f.N30Click();
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(f.RichEdit1->SelStart(), 0);
+  EXPECT_EQ(f.RichEdit1->SelLength(), 1);
+  EXPECT_EQ(f.Label2->Caption, u"الحرف رقم 20 = 2.2.5   هو الحرف 'ا'   موقعه % 00.00620");
+  // Row 2 was already current: the earlier word mark stays.
+  EXPECT_EQ(marked(), range(0, 5));
+
+  // Another row becomes current: only the new mark shows.
+  answer(u"1");
+  f.N28Click();
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(marked(), range(0, 3));
+  EXPECT_EQ(f.Label2->Caption, u"الكلمة رقم 1=1   هي كلمة  'بسم'   موقعها  % 00.00093");
+
+  // The last letter of the table.
+  answer(u"322604");
+  f.N30Click();
+  EXPECT_EQ(grid().Row(), 6237 - 1);
+  EXPECT_NE(f.Label2->Caption.find(u"% 100.00000"), std::u16string::npos);
+  EXPECT_EQ(f.Unit1.ze, ze);  // the status text stays
+  EXPECT_EQ(rows(), 6237);
+}
+
+TEST_F(LocatorTest, TheTypedNumberIsShownAsTyped) {
+  answer(u"007");
+  f.N28Click();  // word 3 of verse 2
+  EXPECT_EQ(f.Label2->Caption.rfind(u"الكلمة رقم 007=7   هي كلمة  'رب'", 0), 0u) << ui::ToUtf8(f.Label2->Caption);
+}
+
+TEST_F(LocatorTest, RangeAndNumberMessages) {
+  const std::u16string words = u"قد تجاوزت عدد الكلمات الموجودة في النص";
+  const std::u16string letters = u"لا يوجد هذا الرقم لقد تجاوزت الحدود";
+  const std::u16string bad = u"هناك خطأ في كتابة الرقم";
+  struct Case {
+    void (TForm1::*command)();
+    const char16_t* typed;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {&TForm1::N22Click, u"0", words},        {&TForm1::N22Click, u"-1", words},
+      {&TForm1::N22Click, u"5", words},        {&TForm1::N28Click, u"86967", words},
+      {&TForm1::N28Click, u"0", words},        {&TForm1::N29Click, u"20", letters},
+      {&TForm1::N29Click, u"-3", letters},     {&TForm1::N30Click, u"322605", letters},
+      {&TForm1::N30Click, u"0", letters},      {&TForm1::N22Click, u"abc", bad},
+      {&TForm1::N28Click, u"2.5", bad},        {&TForm1::N29Click, u"99999999999", bad},
+      {&TForm1::N30Click, u"1 2", bad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ui::ToUtf8(c.typed));
+    host.messages.clear();
+    answer(c.typed);
+    (f.*c.command)();
+    EXPECT_EQ(host.messages, std::vector<std::u16string>{c.message});
+    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(grid().Row(), 1);
+  }
+  // An empty or cancelled answer ends the command quietly.
+  host.messages.clear();
+  for (auto command : {&TForm1::N22Click, &TForm1::N28Click, &TForm1::N29Click, &TForm1::N30Click}) (f.*command)();
+  EXPECT_TRUE(host.messages.empty());
+  // Arabic-Indic digits are a number.
+  answer(u"\u0662");
+  f.N22Click();
+  EXPECT_EQ(marked(), range(4, 4));
+}
+
+TEST_F(LocatorTest, LetterOfAnEmptyDisplayBox) {
+  type(u"قققق");
+  f.BitBtn1Click();
+  ASSERT_TRUE(f.RichEdit1->Text().empty());
+  const size_t asked = host.inputs.size();
+  f.N29Click();
+  EXPECT_EQ(host.messages, std::vector<std::u16string>{u"لايوجد نص لتبحث فيه"});
+  EXPECT_EQ(host.inputs.size(), asked);
+}
+
+TEST_F(LocatorTest, LastWordOfASurahTextIsMarkedWithItsBlank) {
+  f.BitBtn2Click();
+  const std::u16string& fatiha = f.Unit1.souar[1];
+  ASSERT_EQ(f.RichEdit1->Text(), fatiha);
+  const int words = Tri::nb_kalimat(fatiha);
+  answer(num::Str(words));
+  f.N22Click();
+  const int start = static_cast<int>(fatiha.rfind(u' ', fatiha.size() - 2)) + 1;
+  EXPECT_EQ(marked(), range(start, static_cast<int>(fatiha.size()) - start));
+  EXPECT_NE(f.Label2->Caption.find(u"'الضالين '"), std::u16string::npos);
+  // Letter k never falls on a blank.
+  answer(num::Str(Tri::nb_harf(fatiha)));
+  f.N29Click();
+  EXPECT_EQ(f.RichEdit1->SelLength(), 1);
+  EXPECT_EQ(f.RichEdit1->SelText(), u"ن");
+  EXPECT_NE(f.Label2->Caption.find(u"% 100.00000"), std::u16string::npos);
 }
 
 }  // namespace
