@@ -152,6 +152,16 @@ TEST_F(MainWindow, ViewBarReadsRightToLeft) {
   EXPECT_EQ(form->BitBtn4->Right(), form->BitBtn2->Left);
   EXPECT_EQ(form->BitBtn4->Left, 0);
   EXPECT_EQ(form->BitBtn4->Width, 150);
+
+  // Top to bottom: view bar, display box, status line, letter box, ordering selector, table.
+  struct Band { ui::Control* c; int top, height; };
+  for (Band b : {Band{p, 0, 60}, Band{form->RichEdit1, 60, 152}, Band{form->Label2, 212, 35},
+                 Band{form->ListBox1, 247, 118}, Band{form->RadioGroup1, 365, 66}}) {
+    EXPECT_EQ(b.c->Top, b.top) << ui::ToUtf8(b.c->Name);
+    EXPECT_EQ(b.c->Height, b.height) << ui::ToUtf8(b.c->Name);
+  }
+  EXPECT_EQ(form->StringGrid1->Top, 431);
+  EXPECT_EQ(form->StringGrid1->Bottom(), form->Panel1->ClientH());
 }
 
 TEST_F(MainWindow, FirstShowingShowsVerseOneWithItsLetters) {
