@@ -115,6 +115,8 @@ int Gauge::PercentDone() const {
 
 Form::Form(Application& app, std::u16string name) : Control(ControlKind::Form, std::move(name)), app_(app) {
   form_ = this;
+  Width = 0;
+  Height = 0;
   app.Register(*this);
 }
 

@@ -29,6 +29,9 @@ class Form : public Control {
   Application& App() const { return app_; }
 
   std::u16string Caption;
+  // The size of the window's inside. Width and Height of a form are its outer size: 0 (the
+  // start value) lets the client size decide; code that sets Height (say, the screen height
+  // less 30) sizes the whole window, title bar included.
   int ClientWidth = 640, ClientHeight = 480;
   TWindowState WindowState = TWindowState::wsNormal;
   TBorderStyle BorderStyle = TBorderStyle::bsSizeable;

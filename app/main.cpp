@@ -1,0 +1,16 @@
+// The program: the Qt application, the front end as the desktop host, the program object with
+// its nine windows, then the main window, maximised, until it closes.
+#include <QApplication>
+
+#include "app/project1.h"
+#include "qt/front_end.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName("Zendrik");
+  qt::FrontEnd frontEnd;
+  app::Project1 program(frontEnd);
+  frontEnd.Attach(program.Application());
+  frontEnd.ShowMain();
+  return frontEnd.Run();
+}

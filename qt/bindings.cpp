@@ -1,0 +1,927 @@
+// The widgets of the controls and how each one follows its control and reports the user's
+// actions back to it.
+#include "qt/bindings.h"
+
+#include <QAbstractTableModel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "ui/list_box.h"
+#include "ui/rich_edit.h"
+#include "ui/string_grid.h"
+
+namespace qt {
+
+namespace {
+
+Qt::Alignment ToQAlign(ui::TAlignment a) {
+  switch (a) {
+    case ui::TAlignment::taCenter: return Qt::AlignHCenter;
+    case ui::TAlignment::taRightJustify: return Qt::AlignRight;
+    case ui::TAlignment::taLeftJustify: return Qt::AlignLeft;
+  }
+  return Qt::AlignLeft;
+}
+
+void SetTextColor(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  QColor color = c.isValid() ? c : QColor(Qt::black);
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    p.setColor(QPalette::Active, r, color);
+    p.setColor(QPalette::Inactive, r, color);
+  }
+  w->setPalette(p);
+}
+
+QString Escaped(const std::u16string& caption) { return Q(caption).replace("&", "&&"); }
+
+// --------------------------------------------------------------------------------- panel
+
+class PanelBinding : public Binding {
+ public:
+  PanelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    auto* f = new QFrame(parent);
+    widget_ = f;
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& p = static_cast<ui::Panel&>(control_);
+    if (force || bevel_ != p.Bevel) {
+      bevel_ = p.Bevel;
+      static_cast<QFrame*>(widget_)->setFrameStyle(p.Bevel ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+    }
+  }
+
+ private:
+  bool bevel_ = false;
+};
+
+// --------------------------------------------------------------------------------- label
+
+class LabelBinding : public Binding {
+ public:
+  LabelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    label_ = new QLabel(parent);
+    label_->setTextFormat(Qt::PlainText);
+    widget_ = label_;
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& l = static_cast<ui::Label&>(control_);
+    if (force || caption_ != l.Caption) {
+      caption_ = l.Caption;
+      // A left-to-right label keeps its reading order whatever the first letter is.
+      label_->setText(l.RightToLeft ? Q(l.Caption) : QString(QChar(0x200E)) + Q(l.Caption));
+    }
+    Qt::Alignment a = ToQAlign(l.Alignment) | (l.CenterVertically ? Qt::AlignVCenter : Qt::AlignTop);
+    if (force || a != align_) label_->setAlignment(align_ = a);
+    if (force || wrap_ != l.WordWrap) label_->setWordWrap(wrap_ = l.WordWrap);
+  }
+
+ private:
+  QLabel* label_;
+  std::u16string caption_;
+  Qt::Alignment align_;
+  bool wrap_ = false;
+};
+
+// --------------------------------------------------------------------------------- edit box
+
+class EditBinding : public Binding {
+ public:
+  EditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    edit_ = new QLineEdit(parent);
+    widget_ = edit_;
+    auto& e = static_cast<ui::Edit&>(c);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this, &e](const QString& t) {
+      if (fe_.Syncing()) return;
+      text_ = U(t);
+      readSelection();
+      fe_.Deliver([&] { e.UserEdit(U(t), selStart_, selLength_); });
+    });
+    auto selectionMoved = [this, &e] {
+      if (fe_.Syncing()) return;
+      readSelection();
+      e.UserSelect(selStart_, selLength_);
+    };
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, selectionMoved);
+    QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, selectionMoved);
+  }
+
+ protected:
+  void readSelection() {
+    if (edit_->hasSelectedText()) {
+      selStart_ = edit_->selectionStart();
+      selLength_ = edit_->selectionLength();
+    } else {
+      selStart_ = edit_->cursorPosition();
+      selLength_ = 0;
+    }
+  }
+  void syncOwn(bool force) override {
+    auto& e = static_cast<ui::Edit&>(control_);
+    bool textChanged = force || U(edit_->text()) != e.Text;
+    if (textChanged) edit_->setText(Q(e.Text));
+    if (textChanged || version_ != e.Version() || selStart_ != e.SelStart || selLength_ != e.SelLength) {
+      version_ = e.Version();
+      selStart_ = e.SelStart;
+      selLength_ = e.SelLength;
+      if (e.SelLength > 0) edit_->setSelection(e.SelStart, e.SelLength);
+      else edit_->setCursorPosition(e.SelStart);
+    }
+    Qt::Alignment a = ToQAlign(e.Alignment) | Qt::AlignVCenter;
+    if (force || a != edit_->alignment()) edit_->setAlignment(a);
+    if (edit_->isReadOnly() != e.ReadOnly) edit_->setReadOnly(e.ReadOnly);
+    int max = e.MaxLength > 0 ? e.MaxLength : 32767;
+    if (edit_->maxLength() != max) edit_->setMaxLength(max);
+  }
+
+ private:
+  QLineEdit* edit_;
+  std::u16string text_;
+  int selStart_ = -1, selLength_ = -1;
+  std::uint64_t version_ = ~0ull;
+};
+
+// --------------------------------------------------------------------------------- buttons
+
+class ButtonBinding : public Binding {
+ public:
+  ButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    button_ = new QPushButton(parent);
+    button_->setAutoDefault(false);
+    widget_ = button_;
+    auto& b = static_cast<ui::Button&>(c);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this, &b] { fe_.Deliver([&] { b.Click(); }); });
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& b = static_cast<ui::Button&>(control_);
+    if (force || caption_ != b.Caption) {
+      caption_ = b.Caption;
+      button_->setText(Escaped(b.Caption));
+    }
+    if (force || glyph_ != b.Glyph || glyphData_.size() != b.GlyphData.size()) {
+      glyph_ = b.Glyph;
+      glyphData_ = b.GlyphData;
+      QIcon icon;
+      if (!b.GlyphData.empty()) {
+        QPixmap pm;
+        pm.loadFromData(reinterpret_cast<const uchar*>(b.GlyphData.data()), static_cast<uint>(b.GlyphData.size()));
+        icon = QIcon(pm);
+      } else if (b.Glyph == u"search") {
+        icon = QIcon::fromTheme("edit-find");
+      } else if (b.Glyph == u"close") {
+        icon = QIcon::fromTheme("window-close");
+      }
+      button_->setIcon(icon);
+      if (!icon.isNull()) button_->setIconSize(QSize(24, 24));
+    }
+    if (force || flat_ != b.Flat) button_->setFlat(flat_ = b.Flat);
+  }
+
+ private:
+  QPushButton* button_;
+  std::u16string caption_, glyph_;
+  std::string glyphData_;
+  bool flat_ = false;
+};
+
+class CheckBoxBinding : public Binding {
+ public:
+  CheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    box_ = new QCheckBox(parent);
+    widget_ = box_;
+    auto& cb = static_cast<ui::CheckBox&>(c);
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& cb = static_cast<ui::CheckBox&>(control_);
+    if (force || caption_ != cb.Caption) box_->setText(Escaped(caption_ = cb.Caption));
+    if (box_->isChecked() != cb.Checked) box_->setChecked(cb.Checked);
+  }
+
+ private:
+  QCheckBox* box_;
+  std::u16string caption_;
+};
+
+class RadioButtonBinding : public Binding {
+ public:
+  RadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    button_ = new QRadioButton(parent);
+    button_->setAutoExclusive(false);  // the ui layer unchecks the others
+    widget_ = button_;
+    auto& rb = static_cast<ui::RadioButton&>(c);
+    QObject::connect(button_, &QRadioButton::clicked, button_, [this, &rb] { fe_.Deliver([&] { rb.UserClick(); }); });
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& rb = static_cast<ui::RadioButton&>(control_);
+    if (force || caption_ != rb.Caption) button_->setText(Escaped(caption_ = rb.Caption));
+    if (button_->isChecked() != rb.Checked) button_->setChecked(rb.Checked);
+  }
+
+ private:
+  QRadioButton* button_;
+  std::u16string caption_;
+};
+
+// A frame with a caption and options that come and go; options fill the columns top down.
+class RadioGroupBinding : public Binding {
+ public:
+  RadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    box_ = new QGroupBox(parent);
+    grid_ = new QGridLayout(box_);
+    grid_->setContentsMargins(6, 2, 6, 2);
+    grid_->setVerticalSpacing(0);
+    widget_ = box_;
+  }
+
+ protected:
+  void applyFont(const QFont& f) override {
+    Binding::applyFont(f);
+    for (QRadioButton* b : buttons_) b->setFont(f);
+  }
+  void syncOwn(bool force) override {
+    auto& g = static_cast<ui::RadioGroup&>(control_);
+    if (force || caption_ != g.Caption) box_->setTitle(Escaped(caption_ = g.Caption));
+    if (force || itemsVersion_ != g.Items.Version() || columns_ != g.Columns ||
+        static_cast<int>(buttons_.size()) != g.Items.Count()) {
+      itemsVersion_ = g.Items.Version();
+      columns_ = g.Columns;
+      rebuild(g);
+    }
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+      bool on = i == g.ItemIndex();
+      if (buttons_[static_cast<size_t>(i)]->isChecked() != on) buttons_[static_cast<size_t>(i)]->setChecked(on);
+    }
+  }
+
+ private:
+  void rebuild(ui::RadioGroup& g) {
+    for (QRadioButton* b : buttons_) delete b;
+    buttons_.clear();
+    int n = g.Items.Count();
+    int cols = std::max(1, g.Columns);
+    int perColumn = std::max(1, (n + cols - 1) / cols);
+    for (int i = 0; i < n; ++i) {
+      auto* b = new QRadioButton(Escaped(g.Items[i]), box_);
+      b->setAutoExclusive(false);
+      b->setFont(widget_->font());
+      b->setPalette(widget_->palette());
+      QObject::connect(b, &QRadioButton::clicked, b, [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
+      grid_->addWidget(b, i % perColumn, i / perColumn);
+      buttons_.push_back(b);
+    }
+    for (int c = 0; c < cols; ++c) grid_->setColumnStretch(c, 1);
+  }
+  QGroupBox* box_;
+  QGridLayout* grid_;
+  std::vector<QRadioButton*> buttons_;
+  std::u16string caption_;
+  std::uint64_t itemsVersion_ = ~0ull;
+  int columns_ = -1;
+};
+
+// --------------------------------------------------------------------------------- gauge
+
+class GaugeWidget : public QWidget {
+ public:
+  GaugeWidget(ui::Gauge& g, QWidget* parent) : QWidget(parent), gauge_(g) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(r, Qt::white);
+    int pct = gauge_.PercentDone();
+    int filled = r.width() * pct / 100;
+    QColor fore = ToQColor(gauge_.ForeColor);
+    if (!fore.isValid()) fore = Qt::black;
+    QRect done(r.left(), r.top(), filled, r.height());
+    p.fillRect(done, fore);
+    p.setPen(Qt::gray);
+    p.drawRect(r);
+    if (gauge_.ShowText) {
+      QString text = QString("%1%").arg(pct);
+      p.setPen(Qt::black);
+      p.setClipRect(QRect(done.right() + 1, r.top(), r.width() - filled + 1, r.height()));
+      p.drawText(r, Qt::AlignCenter, text);
+      p.setPen(Qt::white);
+      p.setClipRect(done);
+      p.drawText(r, Qt::AlignCenter, text);
+    }
+  }
+
+ private:
+  ui::Gauge& gauge_;
+};
+
+class GaugeBinding : public Binding {
+ public:
+  GaugeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    auto& g = static_cast<ui::Gauge&>(c);
+    widget_ = new GaugeWidget(g, parent);
+    widget_->setLayoutDirection(Qt::LeftToRight);
+    // A long scan delivers no events: the gauge shows itself and paints at once.
+    g.OnRepaint = [this] {
+      Sync(false);
+      if (widget_->isVisible()) widget_->repaint();
+    };
+  }
+  ~GaugeBinding() override { static_cast<ui::Gauge&>(control_).OnRepaint = nullptr; }
+
+ protected:
+  void syncOwn(bool) override {
+    auto& g = static_cast<ui::Gauge&>(control_);
+    int key = g.PercentDone();
+    if (key != shown_) {
+      shown_ = key;
+      widget_->update();
+    }
+  }
+
+ private:
+  int shown_ = -1;
+};
+
+// --------------------------------------------------------------------------------- shape, image
+
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(ui::Shape& s, QWidget* parent) : QWidget(parent), shape_(s) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QColor brush = ToQColor(shape_.BrushColor), pen = ToQColor(shape_.PenColor);
+    int w = std::max(1, shape_.PenWidth);
+    if (brush.isValid()) p.fillRect(rect(), brush);
+    if (pen.isValid()) {
+      p.setPen(QPen(pen, w));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+    }
+  }
+
+ private:
+  ui::Shape& shape_;
+};
+
+class ShapeBinding : public Binding {
+ public:
+  ShapeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    widget_ = new ShapeWidget(static_cast<ui::Shape&>(c), parent);
+  }
+
+ protected:
+  void syncOwn(bool) override {
+    auto& s = static_cast<ui::Shape&>(control_);
+    if (brush_ != s.BrushColor || pen_ != s.PenColor) {
+      brush_ = s.BrushColor;
+      pen_ = s.PenColor;
+      widget_->update();
+    }
+  }
+
+ private:
+  ui::TColor brush_ = 1, pen_ = 1;
+};
+
+class ImageBinding : public Binding {
+ public:
+  ImageBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    label_ = new QLabel(parent);
+    widget_ = label_;
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& im = static_cast<ui::Image&>(control_);
+    if (force || size_ != im.PictureData.size()) {
+      size_ = im.PictureData.size();
+      QPixmap pm;
+      if (!im.PictureData.empty())
+        pm.loadFromData(reinterpret_cast<const uchar*>(im.PictureData.data()), static_cast<uint>(im.PictureData.size()));
+      label_->setPixmap(pm);
+    }
+    label_->setScaledContents(im.Stretch);
+    label_->setAlignment(im.Center ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+  }
+
+ private:
+  QLabel* label_;
+  size_t size_ = ~size_t{0};
+};
+
+// --------------------------------------------------------------------------------- list box
+
+class ListBinding : public Binding {
+ public:
+  ListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    list_ = new QListWidget(parent);
+    list_->setUniformItemSizes(true);
+    widget_ = list_;
+    auto& lb = static_cast<ui::ListBox&>(c);
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, &lb] {
+      if (fe_.Syncing()) return;
+      int current = list_->currentRow();
+      int n = std::min(lb.Count(), list_->count());
+      if (lb.MultiSelect) {
+        for (int i = 0; i < n; ++i)
+          if (i != current) lb.SetSelected(i, list_->item(i)->isSelected());
+        if (current >= 0 && current < n) lb.SetSelected(current, list_->item(current)->isSelected());
+      } else {
+        auto sel = list_->selectedItems();
+        lb.SetItemIndex(sel.isEmpty() ? -1 : list_->row(sel.front()));
+      }
+      readSelection(lb);
+      fe_.Deliver([&] {
+        if (lb.Enabled && lb.OnClick) lb.OnClick();
+      });
+    });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this, &lb] {
+      fe_.Deliver([&] {
+        if (lb.OnDblClick) lb.OnDblClick();
+      });
+    });
+  }
+
+ protected:
+  void readSelection(const ui::ListBox& lb) {
+    selected_.assign(static_cast<size_t>(lb.Count()), false);
+    for (int i = 0; i < lb.Count(); ++i) selected_[static_cast<size_t>(i)] = lb.Selected(i);
+    itemIndex_ = lb.ItemIndex();
+  }
+  void syncOwn(bool force) override {
+    auto& lb = static_cast<ui::ListBox&>(control_);
+    if (!lb.Visible) return;  // hidden lists (sort buffers) are not drawn
+    bool refill = force || itemsVersion_ != lb.Items.Version() || list_->count() != lb.Count();
+    if (refill) {
+      itemsVersion_ = lb.Items.Version();
+      QStringList items;
+      items.reserve(lb.Count());
+      for (const auto& s : lb.Items.items()) items << Q(s);
+      list_->clear();
+      list_->addItems(items);
+    }
+    QAbstractItemView::SelectionMode mode = !lb.MultiSelect ? QAbstractItemView::SingleSelection
+                                            : lb.ExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                                                : QAbstractItemView::MultiSelection;
+    if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
+    if (force || columns_ != lb.Columns || width_ != list_->viewport()->width() || refill) {
+      columns_ = lb.Columns;
+      width_ = list_->viewport()->width();
+      if (lb.Columns > 0) {
+        list_->setFlow(QListView::TopToBottom);
+        list_->setWrapping(true);
+        list_->setResizeMode(QListView::Adjust);
+        int h = QFontMetrics(list_->font()).height() + 2;
+        list_->setGridSize(QSize(std::max(20, width_ / lb.Columns), h));
+        list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      } else {
+        list_->setFlow(QListView::TopToBottom);
+        list_->setWrapping(false);
+        list_->setGridSize(QSize());
+      }
+    }
+    bool differs = refill || itemIndex_ != lb.ItemIndex() || static_cast<int>(selected_.size()) != lb.Count();
+    for (int i = 0; !differs && i < lb.Count(); ++i) differs = selected_[static_cast<size_t>(i)] != lb.Selected(i);
+    if (differs) {
+      readSelection(lb);
+      list_->clearSelection();
+      for (int i = 0; i < std::min(lb.Count(), list_->count()); ++i)
+        if (lb.Selected(i)) list_->item(i)->setSelected(true);
+      if (lb.ItemIndex() >= 0 && lb.ItemIndex() < list_->count())
+        list_->setCurrentRow(lb.ItemIndex(), QItemSelectionModel::NoUpdate);
+    }
+  }
+
+ private:
+  QListWidget* list_;
+  std::uint64_t itemsVersion_ = ~0ull;
+  std::vector<bool> selected_;
+  int itemIndex_ = -2;
+  int columns_ = -1, width_ = -1;
+};
+
+// --------------------------------------------------------------------------------- grid
+
+// The grid's cells, read on demand: row 0 is the header, shown as the fixed header row.
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(ui::StringGrid& g) : grid_(g) {}
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, grid_.RowCount() - fixed());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_.ColCount(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    int r = index.row() + fixed();
+    if (r >= grid_.RowCount() || index.column() >= grid_.ColCount()) return {};
+    return Q(grid_.Cell(index.column(), r));
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal) {
+      if (fixed() > 0 && section < grid_.ColCount()) return Q(grid_.Cell(section, 0));
+      return {};
+    }
+    return section + fixed();
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  int fixed() const { return std::clamp(grid_.FixedRows, 0, 1); }
+
+ private:
+  ui::StringGrid& grid_;
+};
+
+class GridBinding : public Binding {
+ public:
+  GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
+    view_ = new QTableView(parent);
+    model_ = new GridModel(grid_);
+    model_->setParent(view_);
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    widget_ = view_;
+
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] { userMoved(); });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
+      if (fe_.Syncing() || width <= 0 || col >= grid_.ColCount()) return;
+      // The user dragged a column wider or narrower: the grid keeps that width.
+      if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
+      grid_.SetColWidth(col, width);
+    });
+    QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
+      fe_.Deliver([&] {
+        if (grid_.OnDblClick) grid_.OnDblClick();
+      });
+    });
+  }
+
+ protected:
+  void userMoved() {
+    if (fe_.Syncing()) return;
+    QModelIndex cur = view_->selectionModel()->currentIndex();
+    if (!cur.isValid()) return;
+    int f = model_->fixed();
+    int current = cur.row() + f;
+    int top = current, bottom = current;
+    const QItemSelection sel = view_->selectionModel()->selection();
+    if (!sel.isEmpty()) {
+      top = sel.front().top() + f;
+      bottom = sel.front().bottom() + f;
+      for (const QItemSelectionRange& r : sel) {
+        top = std::min(top, r.top() + f);
+        bottom = std::max(bottom, r.bottom() + f);
+      }
+    }
+    int anchor = current;
+    if (current >= top && current <= bottom) anchor = current == top ? bottom : top;
+    row_ = current;
+    selTop_ = std::min(anchor, current);
+    selBottom_ = std::max(anchor, current);
+    fe_.Deliver([&] { grid_.UserSelectRange(anchor, current); });
+  }
+
+  void syncOwn(bool force) override {
+    bool reset = force || dataVersion_ != grid_.DataVersion() || model_->columnCount() != grid_.ColCount();
+    if (reset) {
+      dataVersion_ = grid_.DataVersion();
+      model_->Reset();
+      widths_.clear();
+    }
+    const auto& widths = grid_.ColWidths();
+    if (widths_ != widths) {
+      for (int c = 0; c < grid_.ColCount(); ++c) {
+        int w = widths[static_cast<size_t>(c)];
+        bool hide = w <= 0;
+        if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
+        if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
+      }
+      widths_ = widths;
+    }
+    ui::TGridRect s = grid_.Selection();
+    if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
+      bool moved = reset || row_ != grid_.Row();
+      row_ = grid_.Row();
+      selTop_ = s.Top;
+      selBottom_ = s.Bottom;
+      int f = model_->fixed();
+      int rows = model_->rowCount();
+      int col = 0;
+      while (col < grid_.ColCount() - 1 && view_->isColumnHidden(col)) ++col;
+      auto* sm = view_->selectionModel();
+      if (row_ - f >= 0 && row_ - f < rows) {
+        QModelIndex cur = model_->index(row_ - f, col);
+        sm->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+        int top = std::clamp(s.Top - f, 0, rows - 1), bottom = std::clamp(s.Bottom - f, 0, rows - 1);
+        QItemSelection range(model_->index(top, 0), model_->index(bottom, model_->columnCount() - 1));
+        sm->select(range, QItemSelectionModel::ClearAndSelect);
+        if (moved) view_->scrollTo(cur);
+      } else {
+        sm->clearSelection();
+      }
+    }
+  }
+
+ private:
+  ui::StringGrid& grid_;
+  QTableView* view_;
+  GridModel* model_;
+  std::uint64_t dataVersion_ = ~0ull;
+  std::vector<int> widths_;
+  int row_ = -1, selTop_ = -1, selBottom_ = -1;
+};
+
+// --------------------------------------------------------------------------------- rich edit
+
+// Positions of the ui text count CR LF as two code units; the Qt document has one paragraph
+// break there.
+class PositionMap {
+ public:
+  void Build(const std::u16string& text) {
+    lf_.clear();
+    for (size_t i = 1; i < text.size(); ++i)
+      if (text[i] == u'\n' && text[i - 1] == u'\r') lf_.push_back(static_cast<int>(i));
+  }
+  int ToQt(int pos) const {
+    return pos - static_cast<int>(std::lower_bound(lf_.begin(), lf_.end(), pos + 1) - lf_.begin());
+  }
+  int ToUi(int pos) const {
+    int ui = pos;
+    for (int lf : lf_)
+      if (lf <= ui) ++ui;
+      else break;
+    return ui;
+  }
+
+ private:
+  std::vector<int> lf_;  // ui positions of the LF of every CR LF pair, ascending
+};
+
+QString DocumentText(const std::u16string& text) {
+  QString s = Q(text);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+class RichEditBinding : public Binding {
+ public:
+  RichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), rich_(static_cast<ui::RichEdit&>(c)) {
+    edit_ = new QTextEdit(parent);
+    edit_->setAcceptRichText(false);
+    edit_->setUndoRedoEnabled(false);
+    widget_ = edit_;
+    QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, [this] { userSelected(); });
+    QObject::connect(edit_, &QTextEdit::cursorPositionChanged, edit_, [this] { userSelected(); });
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { userTyped(); });
+  }
+
+ protected:
+  void userSelected() {
+    if (fe_.Syncing() || typing_) return;
+    QTextCursor cur = edit_->textCursor();
+    int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
+    if (a == rich_.SelStart() && b - a == rich_.SelLength()) return;
+    selStart_ = a;
+    selLength_ = b - a;
+    fe_.Deliver([&] { rich_.UserSelect(a, b - a); });
+  }
+  void userTyped() {
+    if (fe_.Syncing() || rich_.ReadOnly) return;
+    std::u16string t = U(edit_->toPlainText().replace("\n", "\r\n"));
+    if (t == rich_.Text()) return;
+    map_.Build(t);
+    QTextCursor cur = edit_->textCursor();
+    int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
+    selStart_ = a;
+    selLength_ = b - a;
+    typing_ = true;
+    fe_.Deliver([&] { rich_.UserEdit(std::move(t), a, b - a); });
+    typing_ = false;
+  }
+
+  void rebuild() {
+    QTextDocument* doc = edit_->document();
+    const std::u16string& text = rich_.Text();
+    map_.Build(text);
+    QTextCharFormat plain;
+    QColor base = ToQColor(rich_.Font.Color);
+    plain.setForeground(base.isValid() ? base : QColor(Qt::black));
+    plain.setFont(MapFont(rich_.Font));
+    doc->clear();
+    QTextCursor cur(doc);
+    cur.beginEditBlock();
+    QTextBlockFormat block;
+    block.setLayoutDirection(rich_.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    block.setAlignment(rich_.Alignment == ui::TAlignment::taCenter ? Qt::AlignHCenter
+                       : rich_.Alignment == ui::TAlignment::taRightJustify ? Qt::AlignRight
+                                                                          : Qt::AlignLeft);
+    cur.setBlockFormat(block);
+    // One pass: plain stretches and coloured runs in order.
+    int pos = 0;
+    auto insert = [&](int from, int to, const QTextCharFormat& f) {
+      if (to > from) cur.insertText(DocumentText(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from))), f);
+    };
+    for (const ui::TextRun& r : rich_.Runs()) {
+      insert(pos, r.Start, plain);
+      QTextCharFormat f = plain;
+      QColor c = ToQColor(r.Color);
+      f.setForeground(c.isValid() ? c : plain.foreground().color());
+      f.setFontWeight(r.Style & ui::fsBold ? QFont::Bold : QFont::Normal);
+      f.setFontItalic(r.Style & ui::fsItalic);
+      f.setFontUnderline(r.Style & ui::fsUnderline);
+      f.setFontStrikeOut(r.Style & ui::fsStrikeOut);
+      insert(r.Start, r.Start + r.Length, f);
+      pos = r.Start + r.Length;
+    }
+    insert(pos, static_cast<int>(text.size()), plain);
+    cur.endEditBlock();
+  }
+
+  void applyFont(const QFont& f) override {
+    Binding::applyFont(f);
+    edit_->document()->setDefaultFont(f);
+    runsVersion_ = ~0ull;  // the text is drawn in the font: rebuild
+  }
+
+  void syncOwn(bool force) override {
+    if (edit_->isReadOnly() != rich_.ReadOnly) {
+      edit_->setReadOnly(rich_.ReadOnly);
+      if (rich_.ReadOnly) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      else edit_->setTextInteractionFlags(Qt::TextEditorInteraction);
+    }
+    auto wrap = rich_.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
+    if (edit_->lineWrapMode() != wrap) edit_->setLineWrapMode(wrap);
+    auto bar = rich_.ScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (edit_->verticalScrollBarPolicy() != bar) edit_->setVerticalScrollBarPolicy(bar);
+    if (force || border_ != rich_.BorderNone) edit_->setFrameShape((border_ = rich_.BorderNone) ? QFrame::NoFrame : QFrame::StyledPanel);
+    if (force || hide_ != rich_.HideSelection) {
+      hide_ = rich_.HideSelection;
+      QPalette p = edit_->palette();
+      if (hide_) {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Inactive, QPalette::Base));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Inactive, QPalette::Text));
+      } else {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+      }
+      edit_->setPalette(p);
+    }
+    bool textChanged = force || textVersion_ != rich_.TextVersion() || runsVersion_ != rich_.RunsVersion();
+    if (textChanged) {
+      textVersion_ = rich_.TextVersion();
+      runsVersion_ = rich_.RunsVersion();
+      // What the user typed is already in the widget.
+      bool same = !force && rich_.Runs().empty() && U(edit_->toPlainText().replace("\n", "\r\n")) == rich_.Text();
+      if (!same) rebuild();
+      else map_.Build(rich_.Text());
+    }
+    if (textChanged || selStart_ != rich_.SelStart() || selLength_ != rich_.SelLength()) {
+      selStart_ = rich_.SelStart();
+      selLength_ = rich_.SelLength();
+      QTextCursor cur(edit_->document());
+      int n = edit_->document()->characterCount() - 1;
+      cur.setPosition(std::clamp(map_.ToQt(selStart_), 0, n));
+      cur.setPosition(std::clamp(map_.ToQt(selStart_ + selLength_), 0, n), QTextCursor::KeepAnchor);
+      edit_->setTextCursor(cur);
+      edit_->ensureCursorVisible();
+    }
+  }
+
+ private:
+  ui::RichEdit& rich_;
+  QTextEdit* edit_;
+  PositionMap map_;
+  std::uint64_t textVersion_ = ~0ull, runsVersion_ = ~0ull;
+  int selStart_ = -1, selLength_ = -1;
+  bool hide_ = false, border_ = false, typing_ = false;
+};
+
+}  // namespace
+
+// --------------------------------------------------------------------------------- common
+
+void Binding::applyFont(const QFont& f) { widget_->setFont(f); }
+
+void Binding::Sync(bool force) {
+  ui::Control& c = control_;
+  force = force || first_;
+  first_ = false;
+  if (force || x_ != c.Left || y_ != c.Top || w_ != c.Width || h_ != c.Height) {
+    x_ = c.Left;
+    y_ = c.Top;
+    w_ = c.Width;
+    h_ = c.Height;
+    widget_->setGeometry(x_, y_, std::max(0, w_), std::max(0, h_));
+  }
+  if (force || enabled_ != c.Enabled) widget_->setEnabled(enabled_ = c.Enabled);
+  if (force || !(font_ == c.Font)) {
+    font_ = c.Font;
+    applyFont(MapFont(c.Font));
+    SetTextColor(widget_, ToQColor(c.Font.Color));
+  }
+  if (force || color_ != c.Color) {
+    color_ = c.Color;
+    QColor bg = ToQColor(c.Color);
+    if (bg.isValid()) {
+      QPalette p = widget_->palette();
+      p.setColor(QPalette::Window, bg);
+      p.setColor(QPalette::Base, bg);
+      widget_->setPalette(p);
+      widget_->setAutoFillBackground(true);
+    }
+  }
+  if (force) widget_->setLayoutDirection(c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  int hintTime = fe_.App() ? fe_.App()->HintHidePause : -1;
+  if (force || hint_ != c.Hint || showHint_ != c.ShowHint || hintTime_ != hintTime) {
+    hint_ = c.Hint;
+    showHint_ = c.ShowHint;
+    hintTime_ = hintTime;
+    QString tip = c.ShowHint ? Q(c.Hint) : QString();
+    tip.replace("\r\n", "\n");
+    tip.replace('\r', '\n');
+    widget_->setToolTip(tip);
+    widget_->setToolTipDuration(hintTime);
+  }
+  syncOwn(force);
+  if (force || visible_ != c.Visible) widget_->setVisible(visible_ = c.Visible);
+}
+
+std::unique_ptr<Binding> MakeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  std::unique_ptr<Binding> b;
+  switch (c.Kind()) {
+    case ui::ControlKind::Panel: b = std::make_unique<PanelBinding>(fe, c, parent); break;
+    case ui::ControlKind::Label: b = std::make_unique<LabelBinding>(fe, c, parent); break;
+    case ui::ControlKind::Edit: b = std::make_unique<EditBinding>(fe, c, parent); break;
+    case ui::ControlKind::Button: b = std::make_unique<ButtonBinding>(fe, c, parent); break;
+    case ui::ControlKind::CheckBox: b = std::make_unique<CheckBoxBinding>(fe, c, parent); break;
+    case ui::ControlKind::RadioButton: b = std::make_unique<RadioButtonBinding>(fe, c, parent); break;
+    case ui::ControlKind::RadioGroup: b = std::make_unique<RadioGroupBinding>(fe, c, parent); break;
+    case ui::ControlKind::Gauge: b = std::make_unique<GaugeBinding>(fe, c, parent); break;
+    case ui::ControlKind::Shape: b = std::make_unique<ShapeBinding>(fe, c, parent); break;
+    case ui::ControlKind::Image: b = std::make_unique<ImageBinding>(fe, c, parent); break;
+    case ui::ControlKind::StringGrid: b = std::make_unique<GridBinding>(fe, c, parent); break;
+    case ui::ControlKind::ListBox: b = std::make_unique<ListBinding>(fe, c, parent); break;
+    case ui::ControlKind::RichEdit: b = std::make_unique<RichEditBinding>(fe, c, parent); break;
+    case ui::ControlKind::Form: return nullptr;
+  }
+  QWidget* w = b->widget();
+  w->setObjectName(Q(c.Name));
+  if (c.OnMouseMove) {
+    w->setMouseTracking(true);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->setMouseTracking(true);
+  }
+  switch (c.Cursor) {
+    case ui::TCursor::crHandPoint: w->setCursor(Qt::PointingHandCursor); break;
+    case ui::TCursor::crArrow: w->setCursor(Qt::ArrowCursor); break;
+    case ui::TCursor::crIBeam: w->setCursor(Qt::IBeamCursor); break;
+    case ui::TCursor::crDefault: break;
+  }
+  return b;
+}
+
+}  // namespace qt

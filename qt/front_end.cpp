@@ -1,0 +1,443 @@
+// The windows, the event routing and the bringing up to date of the Qt front end.
+#include "qt/front_end.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+#include "qt/bindings.h"
+#include "ui/menu.h"
+
+namespace qt {
+
+namespace {
+
+// Hint timing follows the application's HintPause.
+class HintStyle : public QProxyStyle {
+ public:
+  HintStyle(FrontEnd& fe, QStyle* base) : QProxyStyle(base), fe_(fe) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* ret) const override {
+    if (hint == SH_ToolTip_WakeUpDelay && fe_.App()) return std::max(1, fe_.App()->HintPause);
+    if (hint == SH_ToolTip_FallAsleepDelay && fe_.App()) return 2000;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+
+ private:
+  FrontEnd& fe_;
+};
+
+// The inside of a window: reports its size to the form.
+class ClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void()> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (onResize) onResize();
+  }
+};
+
+QString MenuText(const ui::MenuItem& item) {
+  QString t = Q(item.Caption).replace("&", "&&");
+  if (item.ShortCut) t += "\t" + ShortCutText(item.ShortCut);
+  return t;
+}
+
+}  // namespace
+
+// ===================================================================================== FormView
+
+FormView::FormView(FrontEnd& fe, ui::Form& form) : QWidget(nullptr), fe_(fe), form_(form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.BorderStyle) {
+    case ui::TBorderStyle::bsNone: flags |= Qt::FramelessWindowHint; break;
+    case ui::TBorderStyle::bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case ui::TBorderStyle::bsToolWindow:
+    case ui::TBorderStyle::bsSingle:
+      flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+      if (form.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+      break;
+    case ui::TBorderStyle::bsSizeable: break;
+  }
+  if (form.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  setObjectName(Q(form.Name));
+  setLayoutDirection(form.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (form.Menu) {
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+  }
+  auto* client = new ClientArea(this);
+  client_ = client;
+  layout->addWidget(client_, 1);
+  client->onResize = [this] {
+    int w = client_->width(), h = client_->height();
+    if (!form_.Showing() || (w == lastClientW_ && h == lastClientH_)) return;
+    lastClientW_ = w;
+    lastClientH_ = h;
+    fe_.Deliver([&] { form_.Resized(w, h); });
+  };
+  build(form, client_);
+  resize(form.ClientWidth, form.ClientHeight + (menuBar_ ? menuBar_->sizeHint().height() : 0));
+}
+
+FormView::~FormView() = default;
+
+void FormView::build(ui::Control& parent, QWidget* parentWidget) {
+  for (ui::Control* c : parent.Children()) {
+    std::unique_ptr<Binding> b = MakeBinding(fe_, *c, parentWidget);
+    if (!b) continue;
+    Binding* raw = b.get();
+    bindings_.push_back(std::move(b));
+    byControl_[c] = raw;
+    byWidget_[raw->widget()] = c;
+    build(*c, raw->container());
+  }
+}
+
+Binding* FormView::BindingOf(const ui::Control* c) const {
+  auto it = byControl_.find(c);
+  return it == byControl_.end() ? nullptr : it->second;
+}
+
+ui::Control* FormView::ControlAt(QWidget* w) const {
+  for (; w && w != this; w = w->parentWidget()) {
+    auto it = byWidget_.find(w);
+    if (it != byWidget_.end()) return it->second;
+  }
+  return nullptr;
+}
+
+void FormView::syncMenuBar() {
+  if (!menuBar_ || !form_.Menu) return;
+  ui::MenuItem& root = form_.Menu->Items;
+  if (menuBar_->actions().size() != root.Count()) {
+    menuBar_->clear();
+    for (int i = 0; i < root.Count(); ++i) {
+      ui::MenuItem* item = &root[i];
+      if (item->Count() > 0) {
+        auto* m = new QMenu(menuBar_);
+        QObject::connect(m, &QMenu::aboutToShow, m, [this, m, item] {
+          fe_.Deliver([&] { ui::OpenSubmenu(*item); });
+          fe_.FillMenu(m, *item);
+        });
+        menuBar_->addMenu(m);
+      } else {
+        QAction* a = menuBar_->addAction(QString());
+        QObject::connect(a, &QAction::triggered, a, [this, item] { fe_.Deliver([&] { item->Click(); }); });
+      }
+    }
+  }
+  const auto actions = menuBar_->actions();
+  for (int i = 0; i < root.Count(); ++i) {
+    ui::MenuItem& item = root[i];
+    QAction* a = actions[i];
+    QString text = Q(item.Caption).replace("&", "&&");
+    if (a->text() != text) a->setText(text);
+    if (a->isVisible() != item.Visible) a->setVisible(item.Visible);
+    if (a->isEnabled() != item.Enabled) a->setEnabled(item.Enabled);
+  }
+}
+
+void FormView::Sync(bool force) {
+  if (caption_ != form_.Caption || force) {
+    caption_ = form_.Caption;
+    setWindowTitle(Q(form_.Caption));
+  }
+  form_.Realign();
+  syncMenuBar();
+  for (auto& b : bindings_) b->Sync(force);
+  double opacity = form_.AlphaBlend ? form_.AlphaBlendValue / 255.0 : 1.0;
+  if (windowOpacity() != opacity) setWindowOpacity(opacity);
+  ui::Control* active = form_.ActiveControl();
+  if (active != lastActive_) {
+    lastActive_ = active;
+    if (Binding* b = BindingOf(active)) {
+      QWidget* w = b->widget();
+      if (w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+void FormView::PlaceFirstTime() {
+  int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  bool framed = form_.BorderStyle != ui::TBorderStyle::bsNone;
+  int w = form_.Width > 0 ? form_.Width - (framed ? 8 : 0) : form_.ClientWidth;
+  int h = form_.Height > 0 ? form_.Height - (framed ? 30 : 0) : form_.ClientHeight + menuH;
+  if (!placed_ || form_.Width > 0 || form_.Height > 0) resize(std::max(50, w), std::max(50, h));
+  if (form_.BorderStyle == ui::TBorderStyle::bsDialog || form_.BorderStyle == ui::TBorderStyle::bsSingle ||
+      form_.BorderStyle == ui::TBorderStyle::bsNone)
+    setFixedSize(size());
+  placed_ = true;
+  QRect area;
+  if (form_.Position == ui::TPosition::poMainFormCenter || form_.Position == ui::TPosition::poOwnerFormCenter) {
+    ui::Form* main = fe_.App() ? fe_.App()->MainForm() : nullptr;
+    FormView* mv = main && main != &form_ ? fe_.FindView(*main) : nullptr;
+    if (mv && mv->isVisible()) area = mv->frameGeometry();
+  }
+  if (area.isNull() && form_.Position != ui::TPosition::poDesigned) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+  }
+  if (!area.isNull()) move(area.center() - QPoint(width() / 2, height() / 2));
+  if (form_.Position == ui::TPosition::poDesigned && (form_.Left != 0 || form_.Top != 0)) move(form_.Left, form_.Top);
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (form_.Showing()) fe_.Deliver([&] { form_.Close(); });
+}
+
+void FormView::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+// ===================================================================================== FrontEnd
+
+FrontEnd::FrontEnd() {
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QStyle* base = QStyleFactory::create("Fusion");
+  QApplication::setStyle(new HintStyle(*this, base));
+  QFont font(MapFamily(u"Tahoma"));
+  font.setPixelSize(14);
+  QApplication::setFont(font);
+  qApp->installEventFilter(this);
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+FrontEnd::~FrontEnd() {
+  if (qApp) qApp->removeEventFilter(this);
+  views_.clear();
+}
+
+void FrontEnd::Attach(ui::Application& app) { app_ = &app; }
+
+FormView& FrontEnd::View(ui::Form& form) {
+  auto it = views_.find(&form);
+  if (it != views_.end()) return *it->second;
+  auto view = std::make_unique<FormView>(*this, form);
+  FormView& ref = *view;
+  views_.emplace(&form, std::move(view));
+  ++syncing_;
+  ref.Sync(true);
+  --syncing_;
+  return ref;
+}
+
+FormView* FrontEnd::FindView(const ui::Form& form) const {
+  auto it = views_.find(&form);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+void FrontEnd::Deliver(const std::function<void()>& fn) {
+  if (app_) app_->Guard(fn);
+  else fn();
+  SyncAll();
+}
+
+void FrontEnd::SyncAll() {
+  if (!app_) return;
+  if (syncing_ > 0) {
+    again_ = true;  // a handler ran while the windows were brought up to date
+    return;
+  }
+  for (int pass = 0; pass < 4; ++pass) {
+    again_ = false;
+    syncPass();
+    if (!again_) break;
+  }
+  if (app_->Terminated()) QCoreApplication::exit(0);
+}
+
+void FrontEnd::syncPass() {
+  ++syncing_;
+  for (ui::Form* f : app_->Forms())
+    if (f->Showing() && f->Visible && !FindView(*f)) View(*f);
+  for (auto& [form, view] : views_) {
+    ui::Form& f = view->form();
+    bool show = f.Showing() && f.Visible;
+    if (show) {
+      view->Sync();
+      if (!view->isVisible()) {
+        view->PlaceFirstTime();
+        if (f.WindowState == ui::TWindowState::wsMaximized) {
+          // Without a window manager "maximised" means nothing: fill the screen ourselves.
+          if (QScreen* s = QGuiApplication::primaryScreen()) view->setGeometry(s->availableGeometry());
+          view->showMaximized();
+        } else {
+          view->show();
+        }
+        view->raise();
+        view->activateWindow();
+      }
+    } else if (view->isVisible()) {
+      view->hide();
+    }
+    if (!f.Showing() && view->Loop()) view->Loop()->quit();
+  }
+  --syncing_;
+}
+
+void FrontEnd::ShowMain() {
+  ui::Form* main = app_ ? app_->MainForm() : nullptr;
+  if (!main) return;
+  View(*main);
+  Deliver([&] { main->Show(); });
+}
+
+int FrontEnd::Run() {
+  if (app_ && app_->Terminated()) return 0;
+  return QApplication::exec();
+}
+
+// ------------------------------------------------------------------------------------- menus
+
+void FrontEnd::FillMenu(QMenu* menu, ui::MenuItem& parent) {
+  for (QAction* a : menu->actions()) {
+    menu->removeAction(a);
+    if (QMenu* sub = a->menu()) sub->deleteLater();
+    else a->deleteLater();
+  }
+  for (int i = 0; i < parent.Count(); ++i) {
+    ui::MenuItem* item = &parent[i];
+    if (!item->Visible) continue;
+    if (item->IsSeparator()) {
+      menu->addSeparator();
+    } else if (item->Count() > 0) {
+      auto* sub = new QMenu(Q(item->Caption).replace("&", "&&"), menu);
+      sub->setEnabled(item->Enabled);
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub, item] {
+        Deliver([&] { ui::OpenSubmenu(*item); });
+        FillMenu(sub, *item);
+      });
+      menu->addMenu(sub);
+    } else {
+      QAction* a = menu->addAction(MenuText(*item));
+      a->setEnabled(item->Enabled);
+      if (item->AutoCheck || item->Checked) {
+        a->setCheckable(true);
+        a->setChecked(item->Checked);
+      }
+      QObject::connect(a, &QAction::triggered, a, [this, item] { Deliver([&] { item->Click(); }); });
+    }
+  }
+}
+
+void FrontEnd::ShowPopup(ui::PopupMenu& popup, const QPoint& globalPos) {
+  Deliver([&] { popup.Opening(); });
+  auto* menu = new QMenu();
+  FillMenu(menu, popup.Items);
+  bool any = false;
+  for (QAction* a : menu->actions()) any = any || (!a->isSeparator() && a->isVisible());
+  if (any) menu->exec(globalPos);
+  menu->deleteLater();
+}
+
+// ------------------------------------------------------------------------------------- input
+
+bool FrontEnd::handleKey(QWidget* target, QKeyEvent* e) {
+  auto* view = dynamic_cast<FormView*>(target->window());
+  if (!view || !view->form().Showing()) return false;
+  ui::Form& form = view->form();
+  bool consumed = false;
+  ui::Word key = 0;
+  ui::TShiftState shift = 0;
+  if (ToVirtualKey(e, key, shift)) Deliver([&] { consumed = form.KeyDown(key, shift); });
+  if (consumed) return true;
+  if (char16_t ch = KeyChar(e)) Deliver([&] { consumed = form.KeyPress(ch); });
+  return consumed;
+}
+
+void FrontEnd::focusChanged(QWidget* now) {
+  if (!now || Syncing()) return;
+  auto* view = dynamic_cast<FormView*>(now->window());
+  if (!view) return;
+  ui::Control* c = view->ControlAt(now);
+  if (!c || view->form().ActiveControl() == c) return;
+  view->lastActive_ = c;
+  ui::Form& form = view->form();
+  Deliver([&] { form.FocusControl(c); });
+}
+
+bool FrontEnd::eventFilter(QObject* obj, QEvent* e) {
+  QEvent::Type type = e->type();
+  if (type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+    return false;
+  auto* w = qobject_cast<QWidget*>(obj);
+  if (!w || !app_) return false;
+  if (type == QEvent::KeyPress) {
+    // Once per key: at the focused widget, before it sees the key.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? w != focus : !w->isWindow()) return false;
+    return handleKey(w, static_cast<QKeyEvent*>(e));
+  }
+  auto* view = dynamic_cast<FormView*>(w->window());
+  if (!view) return false;
+  ui::Control* c = view->ControlAt(w);
+  if (!c) return false;
+  // A mouse event that a child passed on to its parent is handled once.
+  auto* input = static_cast<QInputEvent*>(e);
+  static QEvent::Type lastType = QEvent::None;
+  static quint64 lastTime = 0;
+  static ui::Control* lastControl = nullptr;
+  if (lastType == type && lastTime == input->timestamp() && input->timestamp() != 0 && lastControl == c) return false;
+  lastType = type;
+  lastTime = input->timestamp();
+  lastControl = c;
+
+  switch (type) {
+    case QEvent::ContextMenu: {
+      auto* ce = static_cast<QContextMenuEvent*>(e);
+      for (ui::Control* p = c; p; p = p->Parent())
+        if (p->Popup) {
+          ShowPopup(*p->Popup, ce->globalPos());
+          return true;
+        }
+      return false;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (me->button() == Qt::LeftButton && c->OnMouseDown) {
+        Deliver([&] { c->OnMouseDown(); });
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+      bool passive = c->Kind() == ui::ControlKind::Label || c->Kind() == ui::ControlKind::Panel ||
+                     c->Kind() == ui::ControlKind::Shape || c->Kind() == ui::ControlKind::Image ||
+                     c->Kind() == ui::ControlKind::Edit || c->Kind() == ui::ControlKind::RichEdit;
+      if (passive && c->OnDblClick) Deliver([&] { c->OnDblClick(); });
+      return false;
+    }
+    case QEvent::MouseMove: {
+      if (!c->OnMouseMove) return false;
+      auto* me = static_cast<QMouseEvent*>(e);
+      ui::TShiftState shift = 0;
+      if (me->modifiers() & Qt::ShiftModifier) shift |= ui::ssShift;
+      if (me->modifiers() & Qt::ControlModifier) shift |= ui::ssCtrl;
+      if (me->modifiers() & Qt::AltModifier) shift |= ui::ssAlt;
+      QPoint p = me->position().toPoint();
+      if (Binding* b = view->BindingOf(c)) p = b->widget()->mapFromGlobal(me->globalPosition().toPoint());
+      Deliver([&] { c->OnMouseMove(shift, p.x(), p.y()); });
+      return false;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace qt

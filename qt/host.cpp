@@ -1,0 +1,153 @@
+// The desktop services of the program, with Qt: message and question boxes, input boxes,
+// file dialogs, modal windows, the shell, the calculator, the clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWindow>
+
+#include "qt/front_end.h"
+
+namespace qt {
+
+QWidget* FrontEnd::dialogParent() const {
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  ui::Form* main = app_ ? app_->MainForm() : nullptr;
+  FormView* v = main ? FindView(*main) : nullptr;
+  return v && v->isVisible() ? v : nullptr;
+}
+
+QString FrontEnd::title() const { return app_ ? Q(app_->Title) : QString("Zendrik"); }
+
+void FrontEnd::ShowMessage(const std::u16string& text) {
+  if (onDialog) return onDialog("message", Q(text));
+  QMessageBox box(QMessageBox::NoIcon, title(), Q(text), QMessageBox::Ok, dialogParent());
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.exec();
+}
+
+bool FrontEnd::AskYesNo(const std::u16string& text) {
+  if (onDialog) {
+    onDialog("question", Q(text));
+    return false;
+  }
+  QMessageBox box(QMessageBox::Question, title(), Q(text), QMessageBox::Yes | QMessageBox::No, dialogParent());
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::u16string FrontEnd::InputBox(const std::u16string& caption, const std::u16string& prompt,
+                                  const std::u16string& defaultText) {
+  if (onDialog) {
+    onDialog("input", Q(prompt));
+    return defaultText;
+  }
+  QInputDialog dlg(dialogParent());
+  dlg.setLayoutDirection(Qt::RightToLeft);
+  dlg.setWindowTitle(Q(caption));
+  dlg.setLabelText(Q(prompt));
+  dlg.setTextValue(Q(defaultText));
+  dlg.setOkButtonText("موافق");
+  dlg.setCancelButtonText("إلغاء");
+  // A cancelled box gives the default text.
+  if (dlg.exec() != QDialog::Accepted) return defaultText;
+  return U(dlg.textValue());
+}
+
+bool FrontEnd::FileDialog(const ui::FileDialogRequest& request, std::u16string& chosen) {
+  if (onDialog) {
+    onDialog(request.Save ? "save" : "open", Q(request.FileName));
+    return false;
+  }
+  // "Word|*.doc|Text|*.txt" becomes "Word (*.doc);;Text (*.txt)".
+  QStringList parts = Q(request.Filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) filters << QString("%1 (%2)").arg(parts[i], parts[i + 1]);
+  QString filter = filters.join(";;");
+  QString name;
+  if (request.Save)
+    name = QFileDialog::getSaveFileName(dialogParent(), Q(request.Title), Q(request.FileName), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  else
+    name = QFileDialog::getOpenFileName(dialogParent(), Q(request.Title), Q(request.FileName), filter);
+  if (name.isEmpty()) return false;
+  chosen = U(name);
+  return true;
+}
+
+void FrontEnd::ShowModal(ui::Form& form) {
+  FormView& view = View(form);
+  form.Visible = true;
+  view.setWindowModality(Qt::ApplicationModal);
+  form.DoShow();
+  SyncAll();
+  if (form.Showing()) {
+    QEventLoop loop;
+    view.SetLoop(&loop);
+    loop.exec(QEventLoop::DialogExec);
+    view.SetLoop(nullptr);
+  }
+  view.hide();
+  view.setWindowModality(Qt::NonModal);
+  SyncAll();
+}
+
+void FrontEnd::ShowError(const std::u16string& text) {
+  if (onDialog) return onDialog("error", Q(text));
+  QMessageBox box(QMessageBox::Critical, title(), Q(text), QMessageBox::Ok, dialogParent());
+  box.exec();
+}
+
+void FrontEnd::ShellOpen(const std::u16string& target, bool) {
+  QString t = Q(target);
+  QFileInfo info(t);
+  if (info.exists() && !info.isExecutable()) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return;
+  }
+  QProcess::startDetached(t, {});
+}
+
+void FrontEnd::StartCalculator() {
+  for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "qalculate-qt",
+                           "speedcrunch", "xcalc", "calc.exe"}) {
+    QString path = QStandardPaths::findExecutable(name);
+    if (!path.isEmpty()) {
+      QProcess::startDetached(path, {});
+      return;
+    }
+  }
+  // No calculator installed: nothing is reported.
+}
+
+void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
+  // The desktop chooses the keyboard layout itself here.
+}
+
+void FrontEnd::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void FrontEnd::SetClipboardText(const std::u16string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
+
+std::u16string FrontEnd::ClipboardText() { return U(QGuiApplication::clipboard()->text()); }
+
+void FrontEnd::StartWindowMove(ui::Form& form) {
+  FormView* v = FindView(form);
+  if (v && v->windowHandle()) v->windowHandle()->startSystemMove();
+}
+
+int FrontEnd::ScreenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+}  // namespace qt
