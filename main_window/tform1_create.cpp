@@ -44,6 +44,8 @@ TForm1::TForm1(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
     return false;
   };
   StringGrid1->OnSelectCell = [this](int c, int r, bool& can) { StringGrid1SelectCell(c, r, can); };
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  Edit1->OnEnter = [this] { Edit1Enter(); };
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
