@@ -1,5 +1,7 @@
 #include "main_window/search_core.h"
 
+#include <cstring>
+
 #include "text/tri.h"
 
 namespace search_core {
@@ -16,13 +18,15 @@ bool letterAt(std::u16string_view text, std::ptrdiff_t pos) {
 int CountOccurrences(std::u16string_view text, std::u16string_view phrase, bool exact) {
   const size_t L = phrase.size();
   if (L == 0 || L > text.size()) return 0;
-  const char16_t first = phrase[0];
-  const char16_t* const begin = text.data();
+  const char16_t* const t = text.data();
+  const char16_t* const ph = phrase.data();
+  const char16_t first = ph[0];
+  const size_t rest = (L - 1) * sizeof(char16_t);
   const size_t last = text.size() - L;  // last start position where the phrase fits
   int count = 0;
   for (size_t p = 0; p <= last; ++p) {
-    if (begin[p] != first) continue;
-    if (text.compare(p, L, phrase) != 0) continue;
+    if (t[p] != first) continue;
+    if (rest != 0 && std::memcmp(t + p + 1, ph + 1, rest) != 0) continue;
     if (exact && (letterAt(text, static_cast<std::ptrdiff_t>(p) - 1) ||
                   letterAt(text, static_cast<std::ptrdiff_t>(p + L))))
       continue;

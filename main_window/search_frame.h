@@ -27,9 +27,29 @@ inline Totals VerseTableTotals(const TForm1& f) {
   return {Tri::nb_kalimat(column) - 3, Tri::nb_harf(column) - 14};
 }
 
-// "    مجموع الكلمات " + W + "    مجموع الحروف " + L.
+// The same totals for a table whose rows were just written by the command, so that the word
+// and letter columns hold the counts of the text column. The letters of the joined column are
+// the sum of the letters of its cells; its words are the sum of the words of its cells as long
+// as every cell begins and ends with a letter (each line break then separates exactly two
+// words). Any other cell sends the count back to the whole column.
+inline Totals WrittenRowsTotals(const TForm1& f) {
+  const ui::StringGrid& g = *f.StringGrid1;
+  Totals t;
+  for (int r = 1; r < g.RowCount(); ++r) {
+    const std::u16string& text = g.Cell(4, r);
+    if (text.empty() || !Tri::is_harf(text.front()) || !Tri::is_harf(text.back())) return VerseTableTotals(f);
+    auto words = Tri::parse_number(g.Cell(5, r));
+    auto letters = Tri::parse_number(g.Cell(6, r));
+    if (!words || !letters) return VerseTableTotals(f);
+    t.words += *words;
+    t.letters += *letters;
+  }
+  return t;
+}
+
+// "    مجموع الكلمات " + W + "    مجموع الحروف " + L of rows the command has just written.
 inline std::u16string TotalsText(const TForm1& f) {
-  const Totals t = VerseTableTotals(f);
+  const Totals t = WrittenRowsTotals(f);
   return u"    مجموع الكلمات " + num::Str(t.words) + u"    مجموع الحروف " + num::Str(t.letters);
 }
 
