@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "text/tri.h"
@@ -74,6 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{u"قال - الله", 3}, WordCase{u"قال-الله", 1},
         // Digits and punctuation at the ends are trimmed; a digit group between blanks is a word.
         WordCase{u"(قال)", 1}, WordCase{u"12 قال", 1}, WordCase{u"قال 12 الله", 3}, WordCase{u"قال12الله", 1}));
+
+// The counts take four code units at a time; they must agree with the plain rules for every
+// mix of units, at every length and alignment.
+TEST(TriLetters, CountsAgreeWithThePlainRulesOnRandomTexts) {
+  const std::u16string alphabet = u"  \r\n\tابي\u0620\u0621\u064A\u064B\u0640\u0660aZ1-\u00A0\u8000\uFB50\uFEFB\xD83D\xDE00\u4E00";
+  auto words = [](const std::u16string& s) {
+    size_t first = 0, last = s.size();
+    while (first < s.size() && !Tri::is_harf(s[first])) ++first;
+    if (first == s.size()) return 0;
+    while (!Tri::is_harf(s[last - 1])) --last;
+    int n = 1;
+    for (size_t i = first; i + 1 < last; ++i) n += (s[i] == u' ' && s[i + 1] != u' ') || s[i] == u'\r';
+    return n;
+  };
+  std::mt19937 random(1);
+  for (int i = 0; i < 5000; ++i) {
+    std::u16string s;
+    for (int n = static_cast<int>(random() % 40); n > 0; --n) s += alphabet[random() % alphabet.size()];
+    int letters = 0;
+    for (char16_t c : s) letters += Tri::is_harf(c);
+    ASSERT_EQ(Tri::nb_harf(s), letters) << i;
+    ASSERT_EQ(Tri::nb_kalimat(s), words(s)) << i;
+    ASSERT_EQ(Tri::includ_harf(s), letters > 0) << i;
+  }
+  // A long text: counters must not overflow.
+  std::u16string longText;
+  for (int i = 0; i < 40000; ++i) longText += u"ب  ";
+  EXPECT_EQ(Tri::nb_harf(longText), 40000);
+  EXPECT_EQ(Tri::nb_kalimat(longText), 40000);
+  std::u16string blanks(200000, u' ');
+  blanks.front() = blanks.back() = u'ب';
+  EXPECT_EQ(Tri::nb_kalimat(blanks), 2);
+  std::u16string crs(200000, u'\r');
+  crs.front() = crs.back() = u'ب';
+  EXPECT_EQ(Tri::nb_kalimat(crs), 200000 - 1);
+}
 
 TEST(TriLetters, NumberAll) {
   EXPECT_EQ(Tri::numberall(u"00012 = ب"), 12);

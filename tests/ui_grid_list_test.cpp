@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "ui/collator.h"
 #include "ui/list_box.h"
 #include "ui/string_grid.h"
+
+#include <unicode/coll.h>
 
 namespace {
 
@@ -156,6 +160,108 @@ TEST(UiCollator, AddingOneByOneEqualsAStableSort) {
   EXPECT_EQ(sortedByAdding(keys), sorted);
   std::vector<std::u16string> reversed(keys.rbegin(), keys.rend());
   EXPECT_EQ(sortedByAdding(reversed), sorted);  // ties broken, so the input order never matters
+}
+
+// Mixed adds, inserts, deletes, reads and sorting switches against a plain model of the list.
+TEST(UiStrings, SortedListAgreesWithAPlainModelUnderMixedChanges) {
+  std::mt19937 random(7);
+  const std::vector<std::u16string> words = {u"قال", u"الله", u"و", u"من", u"0012", u"0003", u"---", u"ب", u"قالوا", u"آل عمران"};
+  ui::Strings s;
+  std::vector<std::u16string> model;
+  bool sorted = false;
+  int changes = 0;
+  s.OnChange = [&] { ++changes; };
+  for (int step = 0; step < 3000; ++step) {
+    const std::u16string w = words[random() % words.size()] + (random() % 2 ? u"" : u16(static_cast<int>(random() % 50)));
+    int expectChanges = changes + 1;
+    switch (random() % 10) {
+      case 0:
+        sorted = !sorted;
+        s.SetSorted(sorted);
+        if (sorted) std::stable_sort(model.begin(), model.end(), ui::CollateLess);
+        break;
+      case 1: {
+        int at = static_cast<int>(random() % (model.size() + 1));
+        s.Insert(at, w);
+        model.insert(model.begin() + at, w);
+        break;
+      }
+      case 2:
+        if (model.empty()) continue;
+        {
+          int at = static_cast<int>(random() % model.size());
+          s.Delete(at);
+          model.erase(model.begin() + at);
+        }
+        break;
+      case 3:
+        if (random() % 20 == 0) {
+          s.Clear();
+          if (model.empty()) --expectChanges;
+          model.clear();
+        }
+        else expectChanges = changes;
+        break;
+      case 4:
+        if (!model.empty()) {
+          int at = static_cast<int>(random() % model.size());
+          ASSERT_EQ(s[at], model[static_cast<size_t>(at)]);
+          EXPECT_EQ(s.IndexOf(model[static_cast<size_t>(at)]), static_cast<int>(std::find(model.begin(), model.end(), model[static_cast<size_t>(at)]) - model.begin()));
+        }
+        expectChanges = changes;
+        break;
+      default: {
+        int expected;
+        if (sorted) {
+          auto it = std::upper_bound(model.begin(), model.end(), w, ui::CollateLess);
+          expected = static_cast<int>(it - model.begin());
+          model.insert(it, w);
+        } else {
+          expected = static_cast<int>(model.size());
+          model.push_back(w);
+        }
+        EXPECT_EQ(s.Add(w), expected);
+      }
+    }
+    ASSERT_EQ(s.Count(), static_cast<int>(model.size())) << step;
+    ASSERT_EQ(changes, expectChanges) << step;
+    if (step % 97 == 0) ASSERT_EQ(s.items(), model) << step;
+  }
+  EXPECT_EQ(s.items(), model);
+  std::u16string text;
+  for (const auto& m : model) text += m + u"\r\n";
+  EXPECT_EQ(s.Text(), text);
+}
+
+// The sorted order answers quickly for the common units; it must always agree with the
+// collator itself, with code units breaking its ties.
+TEST(UiCollator, AgreesWithTheCollatorOnMixedTexts) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> icu(icu::Collator::createInstance(icu::Locale("ar"), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  icu->setStrength(icu::Collator::SECONDARY);
+  icu->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+  const std::u16string alphabet =
+      u" -:=0159ابتثجحخدذرزسشصضطظعغفقكلمنهوي"
+      u"ءآأؤإئةىـًَّٰ٠٩۵کیﻻ‏،"
+      u"aAbBzZ.	 éÉ";
+  std::mt19937 random(20261217);
+  auto make = [&](const std::u16string& from) {
+    std::u16string s;
+    for (int n = std::uniform_int_distribution<int>(0, 6)(random); n > 0; --n)
+      s += from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+    return s;
+  };
+  const std::u16string common = u"قال ";
+  for (int i = 0; i < 20000; ++i) {
+    // Mostly texts with a common beginning, as sort keys have.
+    std::u16string a = (i % 2 ? common : u"") + make(i % 3 ? alphabet.substr(0, 38) : alphabet);
+    std::u16string b = (i % 2 ? common : u"") + make(i % 5 ? alphabet.substr(0, 38) : alphabet);
+    UCollationResult r = icu->compare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                                      reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), status);
+    int expected = r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : (a < b ? -1 : a == b ? 0 : 1);
+    ASSERT_EQ(ui::CollateCompare(a, b), expected) << i;
+  }
 }
 
 // ------------------------------------------------------------------ row reversal

@@ -1,6 +1,8 @@
 // Letters, words and numbers: the character classes and the two measures every count rests on.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -50,10 +52,63 @@ bool is_harf(char16_t c) { return classes()[c] == kHarf; }
 
 bool is_raqm(char16_t c) { return classes()[c] == kRaqm; }
 
+namespace {
+
+// Four code units at a time in one 64-bit word (lanes of 16 bits). The whole text is scanned
+// by every table and statistic, so the two measures go through their common case, Arabic
+// letters and blanks, four units per step.
+constexpr std::uint64_t kHigh = 0x8000800080008000ull;
+constexpr std::uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+
+constexpr std::uint64_t lanes(std::uint16_t v) { return 0x0001000100010001ull * v; }
+
+std::uint64_t load4(const char16_t* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// 0x8000 in every lane of w that equals the lane of pat, 0 elsewhere.
+std::uint64_t lanes_equal(std::uint64_t w, std::uint64_t pat) {
+  std::uint64_t x = w ^ pat;
+  return ~(((x & kLow) + kLow) | x | kLow);
+}
+
+// 0x8000 in every lane of w from lo to hi - 1 (lanes below U+8000 only).
+std::uint64_t lanes_in(std::uint64_t w, std::uint16_t lo, std::uint16_t hi) {
+  std::uint64_t v = w | kHigh;
+  return (v - lanes(lo)) & ~(v - lanes(hi)) & kHigh;
+}
+
+// The number of lanes set in a lane counter (each lane below 0x4000).
+int lane_sum(std::uint64_t acc) { return static_cast<int>((acc * 0x0001000100010001ull) >> 48); }
+
+constexpr size_t kFlush = 4 * 0x3FFF;  // code units per counter, before a lane could overflow
+
+}  // namespace
+
 int nb_harf(const std::u16string& s) {
   const auto& k = classes();
+  const char16_t* p = s.data();
+  const size_t size = s.size();
   int n = 0;
-  for (char16_t c : s) n += k[c] == kHarf;
+  size_t i = 0;
+  while (i + 4 <= size) {
+    std::uint64_t acc = 0;
+    const size_t stop = std::min(size, i + kFlush);
+    for (; i + 4 <= stop; i += 4) {
+      std::uint64_t w = load4(p + i);
+      // U+0621 to U+064A are all letters; a blank is none. Other units take the table.
+      std::uint64_t arabic = (w & kHigh) ? 0 : lanes_in(w, 0x0621, 0x064B);
+      if ((arabic | lanes_equal(w, lanes(u' '))) == kHigh) {
+        acc += arabic >> 15;
+      } else {
+        n += (k[p[i]] == kHarf) + (k[p[i + 1]] == kHarf) + (k[p[i + 2]] == kHarf) + (k[p[i + 3]] == kHarf);
+      }
+    }
+    n += lane_sum(acc);
+  }
+  for (; i < size; ++i) n += k[p[i]] == kHarf;
   return n;
 }
 
@@ -73,11 +128,20 @@ int nb_kalimat(const std::u16string& s) {
   while (k[s[last]] != kHarf) --last;
   // Between the first and the last letter: a blank followed by a non-blank, or a CR. The last
   // code unit is a letter, so every blank in range has a successor in range.
+  const char16_t* p = s.data();
   int n = 1;
-  for (size_t i = first; i < last; ++i) {
-    char16_t c = s[i];
-    if ((c == u' ' && s[i + 1] != u' ') || c == u'\r') ++n;
+  size_t i = first;
+  while (i + 4 <= last) {
+    std::uint64_t acc = 0;
+    const size_t stop = std::min(last, i + kFlush);
+    for (; i + 4 <= stop; i += 4) {
+      // Units i to i+3 and their successors i+1 to i+4 (at most `last`).
+      std::uint64_t w = load4(p + i), next = load4(p + i + 1);
+      acc += ((lanes_equal(w, lanes(u' ')) & ~lanes_equal(next, lanes(u' '))) | lanes_equal(w, lanes(u'\r'))) >> 15;
+    }
+    n += lane_sum(acc);
   }
+  for (; i < last; ++i) n += static_cast<int>(((p[i] == u' ') & (p[i + 1] != u' ')) | (p[i] == u'\r'));
   return n;
 }
 

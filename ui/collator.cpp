@@ -1,47 +1,172 @@
 #include "ui/collator.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/tblcoll.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace ui {
 
 namespace {
 
-// One collator for the whole program, made once: Arabic rules (the root order where the
-// Arabic rules are not installed), compared up to the secondary level so that case is ignored
-// while hamza forms and other accents still count, and with blanks and punctuation taking part
-// (blank < punctuation < digits < letters), so that a text that begins another sorts by what
-// follows it.
-const icu::Collator* collator() {
-  static const std::unique_ptr<icu::Collator> c = []() -> std::unique_ptr<icu::Collator> {
-    for (const icu::Locale& locale : {icu::Locale("ar"), icu::Locale::getRoot()}) {
-      UErrorCode status = U_ZERO_ERROR;
-      std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
-      if (U_FAILURE(status) || !made) continue;
-      made->setStrength(icu::Collator::SECONDARY);
-      made->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
-      made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_OFF, status);
-      if (U_SUCCESS(status)) return made;
+// Where the quick comparison applies: ASCII and the Arabic block.
+constexpr char16_t kSimpleLimit = 0x0700;
+
+struct Order {
+  std::unique_ptr<icu::Collator> collator;
+  // For "simple" code units, the rank of their primary weight (1 and up), 0 for all others. A
+  // simple unit stands alone in the collation: one collation element with a primary weight,
+  // in no contraction among simple units, without decomposition. Two texts made of simple
+  // units compare as their primary rank sequences do, then as their secondary ones, so the
+  // collator is asked only about the others.
+  std::array<std::uint16_t, kSimpleLimit> rank{};
+  // The rank of the secondary weight among the units of one primary weight.
+  std::array<std::uint16_t, kSimpleLimit> secondary{};
+};
+
+std::unique_ptr<icu::Collator> makeCollator() {
+  // Arabic rules (the root order where they are not installed), compared up to the secondary
+  // level so that case is ignored while hamza forms and other accents still count, and with
+  // blanks and punctuation taking part (blank < punctuation < digits < letters), so that a
+  // text that begins another sorts by what follows it.
+  for (const icu::Locale& locale : {icu::Locale("ar"), icu::Locale::getRoot()}) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status) || !made) continue;
+    made->setStrength(icu::Collator::SECONDARY);
+    made->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+    made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_OFF, status);
+    made->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_OFF, status);
+    made->setAttribute(UCOL_FRENCH_COLLATION, UCOL_OFF, status);
+    if (U_SUCCESS(status)) return made;
+  }
+  return nullptr;
+}
+
+UCollationResult compareUnits(const icu::Collator& c, const char16_t* a, int32_t na, const char16_t* b, int32_t nb) {
+  UErrorCode status = U_ZERO_ERROR;
+  return c.compare(reinterpret_cast<const UChar*>(a), na, reinterpret_cast<const UChar*>(b), nb, status);
+}
+
+void rankSimpleUnits(Order& order) {
+  auto* rules = dynamic_cast<icu::RuleBasedCollator*>(order.collator.get());
+  if (!rules) return;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeSet contractions, expansions;
+  ucol_getContractionsAndExpansions(rules->toUCollator(), contractions.toUSet(), expansions.toUSet(), true, &status);
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  std::unique_ptr<icu::Collator> primary(order.collator->clone());
+  if (U_FAILURE(status) || !nfd || !primary) return;
+  primary->setStrength(icu::Collator::PRIMARY);
+
+  std::array<bool, kSimpleLimit> candidate{};
+  for (char16_t c = 0x20; c < kSimpleLimit; ++c) {
+    if (c == 0x7F) c = 0x600;
+    if (expansions.contains(c) || !nfd->isInert(c)) continue;
+    // A primary weight of its own: not ignorable at the primary level.
+    if (compareUnits(*primary, &c, 1, nullptr, 0) != UCOL_GREATER) continue;
+    candidate[c] = true;
+  }
+  // A contraction made of candidates only could occur in a text of simple units: its units
+  // cannot be simple. (Contractions with other units, such as alef and a combining madda,
+  // never occur in a text that is simple throughout.)
+  std::vector<icu::UnicodeString> inRange;
+  for (icu::UnicodeSetIterator it(contractions); it.next();) {
+    const icu::UnicodeString& s = it.getString();
+    bool all = s.length() > 0;
+    for (int32_t i = 0; i < s.length() && all; ++i) all = s.charAt(i) < kSimpleLimit && candidate[s.charAt(i)];
+    if (all) inRange.push_back(s);
+  }
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (const icu::UnicodeString& s : inRange) {
+      bool allCandidates = s.length() > 0;
+      for (int32_t i = 0; i < s.length() && allCandidates; ++i)
+        allCandidates = s.charAt(i) < kSimpleLimit && candidate[s.charAt(i)];
+      if (!allCandidates) continue;
+      for (int32_t i = 0; i < s.length(); ++i) candidate[s.charAt(i)] = false;
+      removed = true;
     }
-    return nullptr;
+  }
+
+  std::vector<char16_t> units;
+  for (char16_t c = 0x20; c < kSimpleLimit; ++c)
+    if (candidate[c]) units.push_back(c);
+  std::stable_sort(units.begin(), units.end(), [&](char16_t a, char16_t b) {
+    return compareUnits(*order.collator, &a, 1, &b, 1) == UCOL_LESS;
+  });
+  // Units with one primary weight form a group (a letter and its variants, such as teh and
+  // teh marbuta); within it the secondary weight ranks them.
+  std::uint16_t group = 0, level2 = 0;
+  char16_t last = 0;
+  for (char16_t c : units) {
+    if (group == 0 || compareUnits(*primary, &last, 1, &c, 1) == UCOL_LESS) {
+      ++group;
+      level2 = 0;
+    } else if (compareUnits(*order.collator, &last, 1, &c, 1) == UCOL_LESS) {
+      ++level2;
+    }
+    order.rank[c] = group;
+    order.secondary[c] = level2;
+    last = c;
+  }
+}
+
+const Order& order() {
+  static const Order o = [] {
+    Order made;
+    made.collator = makeCollator();
+    if (made.collator) rankSimpleUnits(made);
+    return made;
   }();
-  return c.get();
+  return o;
+}
+
+bool allSimple(const Order& o, const char16_t* p, size_t n) {
+  std::uint16_t missing = 1;
+  for (size_t i = 0; i < n; ++i) missing &= static_cast<std::uint16_t>(p[i] < kSimpleLimit && o.rank[p[i] & 0x7FF] != 0);
+  return missing != 0;
+}
+
+// The quick comparison of two texts that are simple throughout: <0 or >0, or 0 when it cannot
+// decide (a unit that is not simple, or texts the collator finds equal).
+int quickCompare(const Order& o, const std::u16string& a, const std::u16string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  // Up to the first differing unit both texts are the same.
+  const size_t from = static_cast<size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first - a.begin());
+  if (!allSimple(o, a.data(), a.size()) || !allSimple(o, b.data() + from, b.size() - from)) return 0;
+  int second = 0;  // the first secondary difference
+  for (size_t i = from; i < n; ++i) {
+    std::uint16_t ra = o.rank[a[i]], rb = o.rank[b[i]];
+    if (ra != rb) return ra < rb ? -1 : 1;
+    if (second == 0 && o.secondary[a[i]] != o.secondary[b[i]]) second = o.secondary[a[i]] < o.secondary[b[i]] ? -1 : 1;
+  }
+  // One text begins the other at the primary level: the longer one sorts after it.
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return second;
 }
 
 }  // namespace
 
 int CollateCompare(const std::u16string& a, const std::u16string& b) {
-  if (const icu::Collator* c = collator()) {
-    UErrorCode status = U_ZERO_ERROR;
-    UCollationResult r = c->compare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
-                                    reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), status);
-    if (U_SUCCESS(status) && r != UCOL_EQUAL) return r == UCOL_LESS ? -1 : 1;
+  const Order& o = order();
+  if (int r = quickCompare(o, a, b); r != 0) return r;
+  if (a == b) return 0;
+  if (o.collator) {
+    UCollationResult r = compareUnits(*o.collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                      static_cast<int32_t>(b.size()));
+    if (r != UCOL_EQUAL) return r == UCOL_LESS ? -1 : 1;
   }
   // Equal to the collator (or no collator at all): code units decide, so the order is total.
-  int r = a.compare(b);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+  return a.compare(b) < 0 ? -1 : 1;
 }
 
 }  // namespace ui

@@ -12,54 +12,83 @@ void Strings::changed() {
   if (OnChange) OnChange();
 }
 
+void Strings::settle() const {
+  if (!adding_) return;
+  items_.clear();
+  items_.reserve(order_.size());
+  for (std::uint32_t i : order_) items_.push_back(std::move(store_[i]));
+  store_.clear();
+  order_.clear();
+  adding_ = false;
+}
+
 int Strings::Add(const std::u16string& s) {
   if (!sorted_) {
+    settle();
     items_.push_back(s);
     changed();
     return Count() - 1;
   }
+  if (!adding_) {
+    store_ = std::move(items_);
+    items_.clear();
+    order_.resize(store_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    adding_ = true;
+  }
   // Insert after every item that does not sort after s, so equal items keep their order.
-  auto it = std::upper_bound(items_.begin(), items_.end(), s, CollateLess);
-  auto at = items_.insert(it, s);
+  auto it = std::upper_bound(order_.begin(), order_.end(), s,
+                             [this](const std::u16string& x, std::uint32_t i) { return CollateLess(x, store_[i]); });
+  store_.push_back(s);
+  auto at = order_.insert(it, static_cast<std::uint32_t>(store_.size() - 1));
   changed();
-  return static_cast<int>(at - items_.begin());
+  return static_cast<int>(at - order_.begin());
 }
 
 void Strings::Insert(int index, const std::u16string& s) {
+  settle();
   if (index < 0 || index > Count()) throw std::out_of_range("Strings::Insert: index out of range");
   items_.insert(items_.begin() + index, s);
   changed();
 }
 
 void Strings::Delete(int index) {
+  settle();
   if (index < 0 || index >= Count()) throw std::out_of_range("Strings::Delete: index out of range");
   items_.erase(items_.begin() + index);
   changed();
 }
 
 void Strings::Clear() {
-  if (items_.empty()) return;
+  if (Count() == 0) return;
   items_.clear();
+  store_.clear();
+  order_.clear();
+  adding_ = false;
   changed();
 }
 
 void Strings::Put(int index, const std::u16string& s) {
+  settle();
   items_.at(static_cast<size_t>(index)) = s;
   changed();
 }
 
 int Strings::IndexOf(const std::u16string& s) const {
+  settle();
   auto it = std::find(items_.begin(), items_.end(), s);
   return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
 void Strings::Assign(const std::vector<std::u16string>& lines) {
+  settle();
   items_ = lines;
   if (sorted_) std::stable_sort(items_.begin(), items_.end(), CollateLess);
   changed();
 }
 
 std::u16string Strings::Text() const {
+  settle();
   size_t n = 0;
   for (const auto& s : items_) n += s.size() + 2;
   std::u16string out;
@@ -89,6 +118,7 @@ void Strings::SetText(const std::u16string& text) {
 }
 
 void Strings::SetSorted(bool on) {
+  settle();
   if (on == sorted_) return;
   sorted_ = on;
   if (on) std::stable_sort(items_.begin(), items_.end(), CollateLess);

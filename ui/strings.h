@@ -16,12 +16,15 @@ class Strings {
   void Insert(int index, const std::u16string& s);
   void Delete(int index);
   void Clear();
-  int Count() const { return static_cast<int>(items_.size()); }
-  bool empty() const { return items_.empty(); }
-  const std::u16string& operator[](int index) const { return items_.at(static_cast<size_t>(index)); }
+  int Count() const { return static_cast<int>(adding_ ? order_.size() : items_.size()); }
+  bool empty() const { return Count() == 0; }
+  const std::u16string& operator[](int index) const { return items().at(static_cast<size_t>(index)); }
   void Put(int index, const std::u16string& s);
   int IndexOf(const std::u16string& s) const;
-  const std::vector<std::u16string>& items() const { return items_; }
+  const std::vector<std::u16string>& items() const {
+    settle();
+    return items_;
+  }
   void Assign(const std::vector<std::u16string>& lines);
 
   // Every item followed by CR LF.
@@ -39,7 +42,14 @@ class Strings {
 
  private:
   void changed();
-  std::vector<std::u16string> items_;
+  // A run of sorted adds keeps the texts where they were added (store_) and only their order
+  // (order_, positions in store_), so an add moves small integers instead of texts; the list
+  // is settled back into items_ when it is read or changed otherwise.
+  void settle() const;
+  mutable std::vector<std::u16string> items_;
+  mutable std::vector<std::u16string> store_;
+  mutable std::vector<std::uint32_t> order_;
+  mutable bool adding_ = false;
   bool sorted_ = false;
   std::uint64_t version_ = 0;
 };
