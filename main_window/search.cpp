@@ -53,8 +53,13 @@ void TForm1::bahte(std::u16string m) {
   if (!SearchTextGiven(m)) return;
 
   Unit1.n = 0;
-  StringGrid1->SetRowCount(2);
-  RadioGroup1->SetItemIndex(0);
+  // Back to mushaf order on a table of one row, where the ordering has nothing to move. When
+  // the first option is already chosen nothing runs, and the rows are simply overwritten below
+  // (the table ends with the same rows either way).
+  if (RadioGroup1->ItemIndex() != 0) {
+    StringGrid1->SetRowCount(2);
+    RadioGroup1->SetItemIndex(0);
+  }
   const bool exact = ExactMatch(*this);
 
   if (Unit1.ayat) {

@@ -24,9 +24,16 @@ int CountOccurrences(std::u16string_view text, std::u16string_view phrase, bool 
   const size_t rest = (L - 1) * sizeof(char16_t);
   const size_t last = text.size() - L;  // last start position where the phrase fits
   int count = 0;
+  if (L == 1 && !exact) {
+    // A single code unit: every equal one counts (no branch per position).
+    for (size_t p = 0; p <= last; ++p) count += t[p] == first;
+    return count;
+  }
+  const char16_t final = ph[L - 1];
   for (size_t p = 0; p <= last; ++p) {
-    if (t[p] != first) continue;
-    if (rest != 0 && std::memcmp(t + p + 1, ph + 1, rest) != 0) continue;
+    // The first and the last code unit before the whole comparison.
+    if (t[p] != first || t[p + L - 1] != final) continue;
+    if (L > 2 && std::memcmp(t + p + 1, ph + 1, rest) != 0) continue;
     if (exact && (letterAt(text, static_cast<std::ptrdiff_t>(p) - 1) ||
                   letterAt(text, static_cast<std::ptrdiff_t>(p + L))))
       continue;
