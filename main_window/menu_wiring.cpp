@@ -25,6 +25,23 @@ void TForm1::wire_menus() {
   on(Copy1, [this] { EditCopy1Execute(); });
   on(N100, [this] { EditSelectAll1Execute(); });
 
+  // The search switches (N104 has no command of its own) and the search of the rows in the table.
+  on(N86, [this] { N86Click(); });
+  on(N88, [this] { N88Click(); });
+  // Verse statistics and the search for the shown verse.
+  on(N1, [this] { N1Click(); });
+  on(N2, [this] { N2Click(); });
+  on(N3, [this] { N3Click(); });
+  on(N5, [this] { N5Click(); });
+  on(N4, [this] { N4Click(); });
+  on(N46, [this] { N46Click(); });
+  on(N77, [this] { N77Click(); });
+  // Word and letter locators.
+  on(N22, [this] { N22Click(); });
+  on(N28, [this] { N28Click(); });
+  on(N29, [this] { N29Click(); });
+  on(N30, [this] { N30Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

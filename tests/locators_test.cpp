@@ -209,6 +209,40 @@ TEST_F(LocatorTest, RangeAndNumberMessages) {
   EXPECT_EQ(marked(), range(4, 4));
 }
 
+TEST_F(LocatorTest, ShortcutsWorkOnlyWhileTheirItemsAreEnabled) {
+  answer(u"2");
+  press(ui::VK_F1, ui::ssCtrl);
+  EXPECT_EQ(marked(), range(4, 4));
+  answer(u"5");
+  press(ui::VK_F2, ui::ssCtrl);
+  EXPECT_EQ(grid().Row(), 2);
+  answer(u"1");
+  press(ui::VK_F3, ui::ssCtrl);
+  EXPECT_EQ(f.RichEdit1->SelLength(), 1);
+  answer(u"20");
+  press(ui::VK_F4, ui::ssCtrl);
+  EXPECT_NE(f.Label2->Caption.find(u"% 00.00620"), std::u16string::npos);
+  // In the surah table the table locators are disabled; the display-box ones work.
+  f.BitBtn2Click();
+  host.inputs.clear();
+  press(ui::VK_F2, ui::ssCtrl);
+  press(ui::VK_F4, ui::ssCtrl);
+  EXPECT_TRUE(host.inputs.empty());
+  answer(u"1");
+  press(ui::VK_F1, ui::ssCtrl);
+  EXPECT_EQ(host.inputs.size(), 1u);
+  // With an empty display box none of them runs.
+  type(u"قققق");
+  f.BitBtn1Click();
+  f.BitBtn3Click();
+  type(u"قققق");
+  f.BitBtn1Click();
+  host.inputs.clear();
+  for (int k = 1; k <= 4; ++k) press(static_cast<ui::Word>(ui::VK_F1 + k - 1), ui::ssCtrl);
+  EXPECT_TRUE(host.inputs.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(LocatorTest, LetterOfAnEmptyDisplayBox) {
   type(u"قققق");
   f.BitBtn1Click();

@@ -380,6 +380,30 @@ TEST_F(SearchTest, FocusingTheSearchBoxTakesTheDisplaySelection) {
   EXPECT_EQ(host.keyboardLayouts.size(), 2u);
 }
 
+TEST_F(SearchTest, KeysReachTheSearches) {
+  type(u"الله");
+  pressChar(u'\r');  // Enter anywhere in the window
+  ASSERT_EQ(rows(), 1747);
+  type(u"الرحمن");
+  press(ui::VK_RETURN, ui::ssCtrl);  // Ctrl+Enter: the rows in the table only
+  const int inRows = rows();
+  EXPECT_LT(inRows, 1 + static_cast<int>(search_core::Scan(text::VerseLines(false), u"الرحمن", false).hits.size()));
+  for (int r = 1; r < rows(); ++r) EXPECT_NE(cell(4, r).find(u"الله"), std::u16string::npos);
+  // Ctrl+E: every verse holding the one shown in row 1.
+  const std::u16string shown = f.RichEdit1->Text();
+  press('E', ui::ssCtrl);
+  EXPECT_EQ(f.Unit1.s, shown);
+  for (int r = 1; r < rows(); ++r) EXPECT_NE(cell(4, r).find(shown), std::u16string::npos);
+  // The scope switch from its menu: Enter then searches the rows only.
+  f.N88->Click();
+  EXPECT_TRUE(f.N88->Checked);
+  const int before = rows();
+  type(u"ا");
+  pressChar(u'\r');
+  EXPECT_LE(rows(), before);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(SearchTest, ScopeSwitchSetsTheStatisticsMenus) {
   type(u"قققق");
   f.BitBtn1Click();  // the display box is now empty

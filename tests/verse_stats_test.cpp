@@ -213,6 +213,29 @@ TEST_F(VerseStatsTableTest, ScopeSwitchTestsOnlyTheRowsInTheTable) {
   EXPECT_EQ(listed(), Expected([](const std::u16string& T) { return Tri::nb_kalimat(T) == 5; }));
 }
 
+TEST_F(VerseStatsTableTest, FunctionKeysRunTheStatisticsInTheVerseTableOnly) {
+  type(u"الم");
+  press(ui::VK_F6);
+  EXPECT_EQ(number(0, 1), 8);
+  press(ui::VK_F7);
+  EXPECT_EQ(number(0, 1), 8);
+  host.inputAnswers = {u"الم", u"الم"};
+  press(ui::VK_F8);
+  EXPECT_EQ(number(0, 1), 8);
+  type(u"2");
+  press(ui::VK_F9);
+  EXPECT_EQ(listed(), Expected([](const std::u16string& T) { return Tri::nb_harf(T) == 2; }));
+  type(u"1");
+  press(ui::VK_F10);
+  EXPECT_EQ(rows() - 1, 24);  // the one-word verses of the apart variant
+  // In the surah table the verse statistics menu is disabled: F6 does nothing.
+  f.BitBtn2Click();
+  type(u"الم");
+  press(ui::VK_F6);
+  EXPECT_EQ(rows(), 115);
+  EXPECT_FALSE(f.Unit1.ayat);
+}
+
 TEST_F(VerseStatsTableTest, NabraSignIsNeverFound) {
   f.N46Click();
   EXPECT_EQ(rows(), 2);
