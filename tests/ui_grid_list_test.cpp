@@ -261,6 +261,7 @@ TEST(UiCollator, AgreesWithTheCollatorOnMixedTexts) {
                                       reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), status);
     int expected = r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : (a < b ? -1 : a == b ? 0 : 1);
     ASSERT_EQ(ui::CollateCompare(a, b), expected) << i;
+    ASSERT_EQ(ui::CollateCompare(a, ui::MakeCollateKey(a), b, ui::MakeCollateKey(b)), expected) << i;
   }
 }
 

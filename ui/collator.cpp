@@ -169,4 +169,27 @@ int CollateCompare(const std::u16string& a, const std::u16string& b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
+CollateKey MakeCollateKey(const std::u16string& s) {
+  const Order& o = order();
+  CollateKey key;
+  if (!allSimple(o, s.data(), s.size())) return key;
+  // Primary ranks, a 0 (below every rank, so a text sorts before its continuations), then the
+  // secondary ranks plus 1.
+  key.weights.resize(2 * s.size() + 1);
+  for (size_t i = 0; i < s.size(); ++i) {
+    key.weights[i] = static_cast<char16_t>(o.rank[s[i]]);
+    key.weights[s.size() + 1 + i] = static_cast<char16_t>(o.secondary[s[i]] + 1);
+  }
+  key.quick = true;
+  return key;
+}
+
+int CollateCompare(const std::u16string& a, const CollateKey& ka, const std::u16string& b, const CollateKey& kb) {
+  if (ka.quick && kb.quick) {
+    int r = ka.weights.compare(kb.weights);
+    if (r != 0) return r < 0 ? -1 : 1;
+  }
+  return CollateCompare(a, b);
+}
+
 }  // namespace ui

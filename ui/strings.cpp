@@ -19,6 +19,7 @@ void Strings::settle() const {
   for (std::uint32_t i : order_) items_.push_back(std::move(store_[i]));
   store_.clear();
   order_.clear();
+  keys_.clear();
   adding_ = false;
 }
 
@@ -33,13 +34,21 @@ int Strings::Add(const std::u16string& s) {
     store_ = std::move(items_);
     items_.clear();
     order_.resize(store_.size());
-    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    keys_.clear();
+    keys_.reserve(store_.size());
+    for (size_t i = 0; i < order_.size(); ++i) {
+      order_[i] = static_cast<std::uint32_t>(i);
+      keys_.push_back(MakeCollateKey(store_[i]));
+    }
     adding_ = true;
   }
   // Insert after every item that does not sort after s, so equal items keep their order.
-  auto it = std::upper_bound(order_.begin(), order_.end(), s,
-                             [this](const std::u16string& x, std::uint32_t i) { return CollateLess(x, store_[i]); });
+  CollateKey key = MakeCollateKey(s);
+  auto it = std::upper_bound(order_.begin(), order_.end(), s, [&](const std::u16string& x, std::uint32_t i) {
+    return CollateCompare(x, key, store_[i], keys_[i]) < 0;
+  });
   store_.push_back(s);
+  keys_.push_back(std::move(key));
   auto at = order_.insert(it, static_cast<std::uint32_t>(store_.size() - 1));
   changed();
   return static_cast<int>(at - order_.begin());
@@ -64,6 +73,7 @@ void Strings::Clear() {
   items_.clear();
   store_.clear();
   order_.clear();
+  keys_.clear();
   adding_ = false;
   changed();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/collator.h"
+
 namespace ui {
 
 class Strings {
@@ -49,6 +51,7 @@ class Strings {
   mutable std::vector<std::u16string> items_;
   mutable std::vector<std::u16string> store_;
   mutable std::vector<std::uint32_t> order_;
+  mutable std::vector<CollateKey> keys_;  // one per text of store_
   mutable bool adding_ = false;
   bool sorted_ = false;
   std::uint64_t version_ = 0;
