@@ -35,11 +35,13 @@ inline Totals VerseTableTotals(const TForm1& f) {
 inline Totals WrittenRowsTotals(const TForm1& f) {
   const ui::StringGrid& g = *f.StringGrid1;
   Totals t;
+  if (g.ColCount() < 7) return VerseTableTotals(f);
   for (int r = 1; r < g.RowCount(); ++r) {
-    const std::u16string& text = g.Cell(4, r);
+    const auto& cells = g.RowCells(r);
+    const std::u16string& text = cells[4];
     if (text.empty() || !Tri::is_harf(text.front()) || !Tri::is_harf(text.back())) return VerseTableTotals(f);
-    auto words = Tri::parse_number(g.Cell(5, r));
-    auto letters = Tri::parse_number(g.Cell(6, r));
+    auto words = Tri::parse_number(cells[5]);
+    auto letters = Tri::parse_number(cells[6]);
     if (!words || !letters) return VerseTableTotals(f);
     t.words += *words;
     t.letters += *letters;
