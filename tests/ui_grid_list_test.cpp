@@ -265,6 +265,32 @@ TEST(UiCollator, AgreesWithTheCollatorOnMixedTexts) {
   }
 }
 
+TEST(UiCollator, AgreesWithTheCollatorOnEveryPairOfAsciiAndArabicUnits) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> icu(icu::Collator::createInstance(icu::Locale("ar"), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  icu->setStrength(icu::Collator::SECONDARY);
+  icu->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, status);
+  std::vector<std::u16string> units;
+  for (char16_t c = 0x20; c < 0x700; ++c) {
+    if (c == 0x7F) c = 0x600;
+    units.emplace_back(1, c);
+  }
+  auto expected = [&](const std::u16string& a, const std::u16string& b) {
+    UCollationResult r = icu->compare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                                      reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), status);
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : (a < b ? -1 : a == b ? 0 : 1);
+  };
+  std::vector<ui::CollateKey> keys;
+  for (const auto& u : units) keys.push_back(ui::MakeCollateKey(u));
+  for (size_t i = 0; i < units.size(); ++i)
+    for (size_t j = 0; j < units.size(); ++j) {
+      const std::u16string a = units[i] + u"ب", b = units[j];
+      ASSERT_EQ(ui::CollateCompare(units[i], keys[i], units[j], keys[j]), expected(units[i], units[j])) << i << " " << j;
+      ASSERT_EQ(ui::CollateCompare(a, b), expected(a, b)) << i << " " << j;
+    }
+}
+
 // ------------------------------------------------------------------ row reversal
 
 TEST(TriGrid, VerseRowsReverseWhileTheSerialColumnStays) {
