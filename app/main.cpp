@@ -12,5 +12,7 @@ int main(int argc, char** argv) {
   app::Project1 program(frontEnd);
   frontEnd.Attach(program.Application());
   frontEnd.ShowMain();
-  return frontEnd.Run();
+  int code = frontEnd.Run();
+  frontEnd.Detach();  // the widgets go before the windows they show
+  return code;
 }

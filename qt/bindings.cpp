@@ -581,6 +581,7 @@ class GridBinding : public Binding {
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setSectionsClickable(false);
     widget_ = view_;

@@ -220,10 +220,25 @@ FrontEnd::FrontEnd() {
 
 FrontEnd::~FrontEnd() {
   if (qApp) qApp->removeEventFilter(this);
-  views_.clear();
+  Detach();
 }
 
-void FrontEnd::Attach(ui::Application& app) { app_ = &app; }
+void FrontEnd::Attach(ui::Application& app) {
+  app_ = &app;
+  app.OnFormDestroyed = [this](ui::Form& f) {
+    auto it = views_.find(&f);
+    if (it == views_.end()) return;
+    std::unique_ptr<FormView> view = std::move(it->second);
+    views_.erase(it);
+    view->hide();
+  };
+}
+
+void FrontEnd::Detach() {
+  views_.clear();
+  if (app_) app_->OnFormDestroyed = nullptr;
+  app_ = nullptr;
+}
 
 FormView& FrontEnd::View(ui::Form& form) {
   auto it = views_.find(&form);
@@ -411,6 +426,11 @@ bool FrontEnd::eventFilter(QObject* obj, QEvent* e) {
     }
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(e);
+      // A right click opens the context menu only; it does not move the table's or the list's
+      // selection.
+      if (me->button() == Qt::RightButton &&
+          (c->Kind() == ui::ControlKind::StringGrid || c->Kind() == ui::ControlKind::ListBox))
+        return true;
       if (me->button() == Qt::LeftButton && c->OnMouseDown) {
         Deliver([&] { c->OnMouseDown(); });
         return true;

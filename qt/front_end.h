@@ -103,6 +103,8 @@ class FrontEnd : public QObject, public ui::Host {
 
   // The application whose windows this shows; call once, after the program is created.
   void Attach(ui::Application& app);
+  // Drops every window's widgets; call before the program's windows are destroyed.
+  void Detach();
   ui::Application* App() const { return app_; }
 
   // Shows the main window (its OnShow, maximised, then its resize) and runs the event loop

@@ -28,6 +28,8 @@ class Application {
   const std::vector<Form*>& Forms() const { return forms_; }
   Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
   void Register(Form& f) { forms_.push_back(&f); }
+  // Runs when a window is destroyed (the front end drops what it shows of it).
+  std::function<void(Form&)> OnFormDestroyed;
   void Unregister(Form& f);
   bool Terminated() const { return terminated_; }
   void Terminate() { terminated_ = true; }

@@ -228,7 +228,9 @@ void Form::Resized(int clientWidth, int clientHeight) {
   if (OnResize) app_.Guard(OnResize);
 }
 
-void Application::Unregister(Form& f) { forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end()); }
+void Application::Unregister(Form& f) {
+  if (OnFormDestroyed) OnFormDestroyed(f);
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end()); }
 
 bool Application::Guard(const std::function<void()>& handler) {
   try {
