@@ -1,0 +1,82 @@
+// The real program through the Qt front end: the main window comes up with the whole verse
+// table, the first verse and its letters, and F2 switches the text variant.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "qt/front_end.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "qt_main_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
+  return *app;
+}
+
+}  // namespace
+
+TEST(QtMainWindow, ComesUpWithEveryVerseAndF2SwitchesTheVariant) {
+  App();
+  qt::FrontEnd fe;
+  std::vector<QString> dialogs;
+  fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+  {
+    app::Project1 program(fe);
+    fe.Attach(program.Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+    TForm1& form1 = program.Form1();
+    qt::FormView& view = fe.View(form1);
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.windowTitle(), QString::fromUtf8("Zendrik - الإصدار الثاني"));
+
+    auto* table = view.findChild<QTableView*>("StringGrid1");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(form1.StringGrid1->RowCount(), 6237);
+    EXPECT_EQ(table->model()->rowCount() + 1, 6237);  // the header row is the table's fixed row
+    EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8("نص الآية الكريمة"));
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_TRUE(table->isColumnHidden(0));
+    EXPECT_TRUE(table->isColumnHidden(7));
+
+    auto* status = view.findChild<QLabel*>("Label2");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().contains("86966")) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains("322604"));
+
+    // The first showing is a resize: the display box shows the first verse, the letter box
+    // its ten letters under the header and the separator.
+    auto* display = view.findChild<QTextEdit*>("RichEdit1");
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->toPlainText(), QString::fromUtf8("بسم الله الرحمن الرحيم"));
+    auto* letters = view.findChild<QListWidget*>("ListBox1");
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->count(), 12);
+
+    // F2, wherever the focus is: the joined variant's totals and the button's new caption.
+    QApplication::setActiveWindow(&view);
+    table->setFocus();
+    QApplication::processEvents();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : table, &f2);
+    EXPECT_TRUE(status->text().contains("77432")) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains("322604"));
+    auto* variant = view.findChild<QPushButton*>("BitBtn5");
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->text(), QString::fromUtf8("فصل واو العطف\nF2"));
+    EXPECT_EQ(table->model()->rowCount() + 1, 6237);
+    EXPECT_TRUE(dialogs.empty());
+    fe.Detach();
+  }
+}
