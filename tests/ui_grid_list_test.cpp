@@ -199,8 +199,9 @@ TEST(UiStrings, SortedListAgreesWithAPlainModelUnderMixedChanges) {
           s.Clear();
           if (model.empty()) --expectChanges;
           model.clear();
+        } else {
+          expectChanges = changes;
         }
-        else expectChanges = changes;
         break;
       case 4:
         if (!model.empty()) {
@@ -225,7 +226,9 @@ TEST(UiStrings, SortedListAgreesWithAPlainModelUnderMixedChanges) {
     }
     ASSERT_EQ(s.Count(), static_cast<int>(model.size())) << step;
     ASSERT_EQ(changes, expectChanges) << step;
-    if (step % 97 == 0) ASSERT_EQ(s.items(), model) << step;
+    if (step % 97 == 0) {
+      ASSERT_EQ(s.items(), model) << step;
+    }
   }
   EXPECT_EQ(s.items(), model);
   std::u16string text;
