@@ -9,13 +9,17 @@ namespace {
 void Enable(ui::MenuItem* item, bool on) { item->Enabled = on; }
 void SetVisible(ui::MenuItem* item, bool on) { item->Visible = on; }
 
-// The number of phrases in the phrase list window's list.
+// The number of phrases in the phrase list window's list (read through whichever form the
+// window gives its list; 0 while the window has none).
 template <class PhraseWindow>
 int PhraseCount(PhraseWindow* w) {
+  if (!w) return 0;
   if constexpr (requires { w->ListBox1->Count(); }) {
-    return w ? w->ListBox1->Count() : 0;
+    return w->ListBox1 ? w->ListBox1->Count() : 0;
+  } else if constexpr (requires { w->ListBox1.Count(); }) {
+    return w->ListBox1.Count();
   } else {
-    return 0;  // the phrase list window has no list yet
+    return 0;
   }
 }
 
