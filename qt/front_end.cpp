@@ -185,16 +185,24 @@ void FormView::PlaceFirstTime() {
     setFixedSize(size());
   placed_ = true;
   QRect area;
-  if (form_.Position == ui::TPosition::poMainFormCenter || form_.Position == ui::TPosition::poOwnerFormCenter) {
+  // A window with no place of its own opens over the middle of the main window.
+  bool designedPlace = form_.Position == ui::TPosition::poDesigned && (form_.Left != 0 || form_.Top != 0);
+  if (form_.Position == ui::TPosition::poMainFormCenter || form_.Position == ui::TPosition::poOwnerFormCenter ||
+      (form_.Position == ui::TPosition::poDesigned && !designedPlace)) {
     ui::Form* main = fe_.App() ? fe_.App()->MainForm() : nullptr;
     FormView* mv = main && main != &form_ ? fe_.FindView(*main) : nullptr;
     if (mv && mv->isVisible()) area = mv->frameGeometry();
   }
-  if (area.isNull() && form_.Position != ui::TPosition::poDesigned) {
+  if (area.isNull() && !designedPlace) {
     if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
   }
-  if (!area.isNull()) move(area.center() - QPoint(width() / 2, height() / 2));
-  if (form_.Position == ui::TPosition::poDesigned && (form_.Left != 0 || form_.Top != 0)) move(form_.Left, form_.Top);
+  if (designedPlace) move(form_.Left, form_.Top);
+  else if (!area.isNull()) move(area.center() - QPoint(width() / 2, height() / 2));
+  // Never above or left of the screen (a window as high as the screen less 30).
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    QRect avail = s->availableGeometry();
+    move(std::max(avail.left(), std::min(x(), avail.right() - width())), std::max(avail.top(), std::min(y(), avail.bottom() - height())));
+  }
 }
 
 void FormView::closeEvent(QCloseEvent* e) {
