@@ -114,11 +114,11 @@ void TForm1::bahte(std::u16string m) {
 }
 
 void TForm1::bahte_2(std::u16string m) {
-  Unit1.s_hifdh = Edit1->Text;
   if (RichEdit1->Text().empty()) {
     host().ShowMessage(Unit1.ayat ? u"لا يوجد آيات لتبحث فيها" : u"لا يوجد سور لتبحث فيها");
     return;
   }
+  Unit1.s_hifdh = Edit1->Text;
   if (!SearchTextGiven(m)) return;
 
   Unit1.n = 0;

@@ -308,8 +308,11 @@ TEST_F(SearchTest, SearchInTheRowsOfTheTable) {
   f.N86Click();
   EXPECT_EQ(rows(), 2);
   EXPECT_EQ(f.Label2->Caption, u"لا يوجد نتائج");
+  type(u"ققق");
   f.N86Click();
   EXPECT_EQ(host.messages, std::vector<std::u16string>{u"لا يوجد آيات لتبحث فيها"});
+  EXPECT_EQ(f.Unit1.s_hifdh, u"قققق");  // nothing else changes
+  EXPECT_EQ(f.Unit1.s, u"قققق");
 }
 
 TEST_F(SearchTest, CtrlEnterOnASubsetOfSurahsKeepsTheirOrderNumbers) {
