@@ -334,6 +334,8 @@ TEST_F(SearchTest, CtrlEnterOnASubsetOfSurahsKeepsTheirOrderNumbers) {
   f.BitBtn2Click();
   type(u"الله");
   f.N86Click();
+  // Order numbers that differ from the surah numbers, as an ordering leaves them.
+  for (int r = 1; r < rows(); ++r) grid().SetCell(0, r, num::Str(1000 + number(1, r)));
   type(u"رحيم");
   f.N86Click();
   ASSERT_GE(rows(), 2);
@@ -341,7 +343,7 @@ TEST_F(SearchTest, CtrlEnterOnASubsetOfSurahsKeepsTheirOrderNumbers) {
   for (int r = 1; r < rows(); ++r) {
     const int g = number(1, r);
     EXPECT_NE(std::count(listed.begin(), listed.end(), g), 0);
-    EXPECT_EQ(cell(0, r), num::Str(g));  // the order number of the full table, kept
+    EXPECT_EQ(cell(0, r), num::Str(1000 + g));  // the hidden order number travels with its surah
     EXPECT_EQ(number(6, r), search_core::CountOccurrences(f.Unit1.souar[static_cast<size_t>(g)], u"رحيم", false));
     total += number(6, r);
   }
