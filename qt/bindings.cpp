@@ -54,6 +54,28 @@ void SetTextColor(QWidget* w, const QColor& c) {
 
 QString Escaped(const std::u16string& caption) { return Q(caption).replace("&", "&&"); }
 
+// The pictures the program names but does not carry: drawn here.
+QIcon BuiltInGlyph(const std::u16string& name) {
+  if (name != u"search" && name != u"close") return {};
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor maroon(128, 0, 0);
+  if (name == u"search") {
+    p.setPen(QPen(maroon, 3));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(QRectF(4, 4, 17, 17));
+    p.setPen(QPen(maroon, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+  } else {
+    p.setPen(QPen(maroon, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, 7), QPointF(25, 25));
+    p.drawLine(QPointF(25, 7), QPointF(7, 25));
+  }
+  return QIcon(pm);
+}
+
 // --------------------------------------------------------------------------------- panel
 
 class PanelBinding : public Binding {
@@ -191,10 +213,8 @@ class ButtonBinding : public Binding {
         QPixmap pm;
         pm.loadFromData(reinterpret_cast<const uchar*>(b.GlyphData.data()), static_cast<uint>(b.GlyphData.size()));
         icon = QIcon(pm);
-      } else if (b.Glyph == u"search") {
-        icon = QIcon::fromTheme("edit-find");
-      } else if (b.Glyph == u"close") {
-        icon = QIcon::fromTheme("window-close");
+      } else if (!b.Glyph.empty()) {
+        icon = BuiltInGlyph(b.Glyph);
       }
       button_->setIcon(icon);
       if (!icon.isNull()) button_->setIconSize(QSize(24, 24));
