@@ -1,6 +1,10 @@
 // Text files: Windows-1256 without a mark, byte-order marks honoured, CR LF lines.
 #include "ui/text_file.h"
 
+#include "ui/application.h"
+#include "ui/rich_edit.h"
+#include "ui/scripted_host.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,4 +94,26 @@ TEST_F(TempDir, FailuresRaiseFileErrors) {
   EXPECT_TRUE(DirectoryExists(folder));
   SaveTextFile(name("plain"), u"x", TextEncoding::Ansi);
   EXPECT_THROW(CreateDir(name("plain")), EFileError);
+}
+
+TEST_F(TempDir, RichEditRemembersTheEncodingOfItsFile) {
+  ScriptedHost host;
+  Application app(host);
+  Form form(app, u"Form5");
+  auto& notes = form.Make<RichEdit>(u"RichEdit1");
+  std::u16string f = name("obs");
+
+  // Nothing loaded: ANSI without a mark; every line, the last too, ends with CR LF.
+  notes.SetText(u"بسم\r\nالله");
+  notes.SaveToFile(f);
+  EXPECT_EQ(ReadFileBytes(f), "\xC8\xD3\xE3\r\n\xC7\xE1\xE1\xE5\r\n");
+
+  // A UTF-8 file with its mark: the same encoding and mark are written back.
+  WriteFileBytes(f, "\xEF\xBB\xBF" + std::string("\xD8\xA8\r\n"));
+  notes.LoadFromFile(f);
+  EXPECT_EQ(notes.Text(), u"ب\r\n");
+  EXPECT_EQ(notes.Encoding, TextEncoding::Utf8);
+  notes.SetText(notes.Text() + u"x");
+  notes.SaveToFile(f);
+  EXPECT_EQ(ReadFileBytes(f), "\xEF\xBB\xBF\xD8\xA8\r\nx\r\n");
 }

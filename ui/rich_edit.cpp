@@ -132,6 +132,17 @@ void RichEdit::Undo() {
   Select(caret, 0);
 }
 
+void RichEdit::LoadFromFile(const std::u16string& name) {
+  TextEncoding found = TextEncoding::Ansi;
+  std::u16string text = LoadTextFile(name, &found);
+  Encoding = found;
+  SetText(std::move(text));
+}
+
+void RichEdit::SaveToFile(const std::u16string& name) const {
+  SaveTextFile(name, JoinLines(SplitLines(text_)), Encoding);
+}
+
 namespace {
 
 void rtfColor(std::string& out, TColor c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/text_file.h"
 
 namespace ui {
 
@@ -65,6 +66,13 @@ class RichEdit : public Control {
   // The text as rich text: the font, the colours and the styles of the runs; characters
   // outside ASCII as Unicode escapes.
   std::string ToRtf() const;
+
+  // Plain-text files (the Lines of the classic control): loading takes the encoding from the
+  // byte-order mark (Windows-1256 without one) and remembers it; saving writes that encoding,
+  // its mark included, every line ended by CR LF. Failures raise EFileError.
+  TextEncoding Encoding = TextEncoding::Ansi;
+  void LoadFromFile(const std::u16string& name);
+  void SaveToFile(const std::u16string& name) const;
 
   std::function<void()> OnChange;
   std::function<void()> OnSelectionChange;

@@ -31,6 +31,8 @@ class ScriptedHost : public Host {
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<std::u16string> modalForms;
   std::vector<std::u16string> shellOpened;
+  std::vector<bool> shellMaximised;  // per shell open: whether it asked for a maximised window
+  int windowMoves = 0;
   int calculatorStarts = 0;
   std::vector<std::u16string> keyboardLayouts;
   int processMessagesCalls = 0;
@@ -70,13 +72,16 @@ class ScriptedHost : public Host {
     if (form.Showing()) form.Close();
   }
   void ShowError(const std::u16string& text) override { errors.push_back(text); }
-  void ShellOpen(const std::u16string& target, bool) override { shellOpened.push_back(target); }
+  void ShellOpen(const std::u16string& target, bool maximised) override {
+    shellOpened.push_back(target);
+    shellMaximised.push_back(maximised);
+  }
   void StartCalculator() override { ++calculatorStarts; }
   void ActivateKeyboardLayout(const std::u16string& id) override { keyboardLayouts.push_back(id); }
   void ProcessMessages() override { ++processMessagesCalls; }
   void SetClipboardText(const std::u16string& text) override { clipboard = text; }
   std::u16string ClipboardText() override { return clipboard; }
-  void StartWindowMove(Form&) override {}
+  void StartWindowMove(Form&) override { ++windowMoves; }
   int ScreenHeight() override { return screenHeight; }
 };
 

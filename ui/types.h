@@ -43,6 +43,8 @@ enum VirtualKey : Word {
   VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E,
   VK_F1 = 0x70, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12,
   VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_MULTIPLY = 0x6A,
+  VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12, VK_NUMPAD0 = 0x60,
+  VK_OEM_PLUS = 0xBB, VK_OEM_MINUS = 0xBD,
 };
 
 // A menu shortcut: the virtual key in the low byte plus modifier bits, as the classic
