@@ -52,7 +52,7 @@ bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift) {
   key = 0;
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) key = static_cast<ui::Word>(ui::VK_F1 + (k - Qt::Key_F1));
   else if (k >= Qt::Key_A && k <= Qt::Key_Z) key = static_cast<ui::Word>('A' + (k - Qt::Key_A));
-  else if (k >= Qt::Key_0 && k <= Qt::Key_9) key = static_cast<ui::Word>((keypad ? ui::VK_NUMPAD0 : '0') + (k - Qt::Key_0));
+  else if (k >= Qt::Key_0 && k <= Qt::Key_9) key = static_cast<ui::Word>((keypad ? int{ui::VK_NUMPAD0} : int{'0'}) + (k - Qt::Key_0));
   else switch (k) {
     case Qt::Key_Return: case Qt::Key_Enter: key = ui::VK_RETURN; break;
     case Qt::Key_Escape: key = ui::VK_ESCAPE; break;
@@ -71,7 +71,7 @@ bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift) {
     case Qt::Key_Delete: key = ui::VK_DELETE; break;
     case Qt::Key_Plus: key = keypad ? ui::VK_ADD : ui::VK_OEM_PLUS; break;
     case Qt::Key_Minus: key = keypad ? ui::VK_SUBTRACT : ui::VK_OEM_MINUS; break;
-    case Qt::Key_Asterisk: key = keypad ? ui::VK_MULTIPLY : '8'; break;
+    case Qt::Key_Asterisk: key = keypad ? ui::Word{ui::VK_MULTIPLY} : ui::Word{'8'}; break;
     case Qt::Key_Shift: key = ui::VK_SHIFT; break;
     case Qt::Key_Control: key = ui::VK_CONTROL; break;
     case Qt::Key_Alt: key = ui::VK_MENU; break;
