@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "text/tri.h"
 
@@ -45,9 +47,30 @@ std::optional<int> FindLetter(std::u16string_view T, int k) {
   return std::nullopt;
 }
 
+namespace {
+
+// The locale of the user's number settings: on Windows ICU's default locale is the user's
+// locale; elsewhere the number category of the environment (LC_ALL, then LC_NUMERIC, then
+// LANG) decides, as it does for every other program.
+icu::Locale NumberLocale() {
+#ifndef _WIN32
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    std::string id(value);
+    id = id.substr(0, id.find_first_of(".@"));
+    if (id.empty() || id == "C" || id == "POSIX") return icu::Locale("en_US_POSIX");
+    return icu::Locale(id.c_str());
+  }
+#endif
+  return icu::Locale::getDefault();
+}
+
+}  // namespace
+
 std::u16string LocaleDecimalSeparator() {
   UErrorCode status = U_ZERO_ERROR;
-  icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+  icu::DecimalFormatSymbols symbols(NumberLocale(), status);
   if (U_FAILURE(status)) return u".";
   icu::UnicodeString sep = symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
   if (sep.isEmpty()) return u".";

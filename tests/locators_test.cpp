@@ -2,8 +2,7 @@
 // commands of the words menu.
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
-
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,15 +64,23 @@ TEST(LocateCore, PercentText) {
   EXPECT_EQ(PercentText(7.5, u","), u"% 07,50000");
 }
 
+#ifndef _WIN32
 TEST(LocateCore, PercentFollowsTheLocale) {
-  const icu::Locale before = icu::Locale::getDefault();
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale::setDefault(icu::Locale("de_DE"), status);
+  // The number settings of the environment decide the decimal separator.
+  const char* saved = std::getenv("LC_ALL");
+  const std::string before = saved ? saved : "";
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
   EXPECT_EQ(PercentText(7.5), u"% 07,50000");
-  icu::Locale::setDefault(icu::Locale("en_US"), status);
+  setenv("LC_ALL", "ar_EG.UTF-8", 1);
+  EXPECT_EQ(PercentText(7.5), u"% 07\u066b50000");  // the Arabic decimal separator
+  setenv("LC_ALL", "en_US.UTF-8", 1);
   EXPECT_EQ(PercentText(7.5), u"% 07.50000");
-  icu::Locale::setDefault(before, status);
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(PercentText(7.5), u"% 07.50000");
+  if (saved) setenv("LC_ALL", before.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
+#endif
 
 }  // namespace
 
