@@ -207,7 +207,15 @@ void FormView::PlaceFirstTime() {
 
 void FormView::closeEvent(QCloseEvent* e) {
   e->ignore();
-  if (form_.Showing()) fe_.Deliver([&] { form_.Close(); });
+  if (!form_.Showing()) return;
+  // Alt+F4 taken by the window manager: in a window whose menus give Alt+F4 a command, the
+  // key runs that command (or nothing, while it is disabled) instead of closing the window.
+  if (e->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+    bool consumed = false;
+    fe_.Deliver([&] { consumed = form_.KeyDown(ui::VK_F4, ui::ssAlt); });
+    if (consumed) return;
+  }
+  fe_.Deliver([&] { form_.Close(); });
 }
 
 void FormView::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
