@@ -385,6 +385,17 @@ TEST_F(SearchTest, FocusingTheSearchBoxTakesTheDisplaySelection) {
   EXPECT_EQ(host.keyboardLayouts.size(), 2u);
 }
 
+TEST_F(SearchTest, ASearchPutsTheOrderingBackToMushafOrder) {
+  f.RadioGroup1->SetItemIndex(3);
+  type(u"الله");
+  f.BitBtn1Click();
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+  ASSERT_EQ(rows(), 1747);
+  for (int r = 2; r < rows(); ++r) ASSERT_LT(number(0, r - 1), number(0, r));
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(f.RichEdit1->Text(), text::Verse(1, false));
+}
+
 TEST_F(SearchTest, KeysReachTheSearches) {
   type(u"الله");
   pressChar(u'\r');  // Enter anywhere in the window
