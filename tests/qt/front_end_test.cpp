@@ -306,11 +306,26 @@ TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
   fe.SyncAll();
   EXPECT_EQ(group->findChildren<QRadioButton*>().size(), 3);
 
-  // The gauge shows itself and paints during a scan, with no event delivered.
-  demo.gauge->Visible = true;
-  demo.gauge->MaxValue = 10;
-  demo.gauge->SetProgress(5);
-  EXPECT_TRUE(widget<QWidget>(demo.gauge)->isVisible());
+  // The gauge shows itself and paints at every new percentage during a scan that delivers
+  // no event.
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  QWidget* gaugeWidget = widget<QWidget>(demo.gauge);
+  gaugeWidget->installEventFilter(&counter);
+  demo.search->OnClick = [&] {
+    demo.gauge->Visible = true;
+    demo.gauge->MaxValue = 10;
+    for (int i = 0; i <= 10; ++i) demo.gauge->SetProgress(i);
+  };
+  widget<QPushButton>(demo.search)->click();
+  EXPECT_TRUE(gaugeWidget->isVisible());
+  EXPECT_GE(counter.paints, 10);
+  gaugeWidget->removeEventFilter(&counter);
 
   // The check box flips its mark and runs its click.
   auto* box = widget<QCheckBox>(demo.check);
