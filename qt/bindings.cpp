@@ -136,8 +136,10 @@ class EditBinding : public Binding {
     edit_ = new QLineEdit(parent);
     widget_ = edit_;
     auto& e = static_cast<ui::Edit&>(c);
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this, &e](const QString& t) {
-      if (fe_.Syncing()) return;
+    // Every change the user makes (typing, cut, paste, undo); changes from code come while
+    // the front end brings the widgets up to date and are not reported back.
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this, &e](const QString& t) {
+      if (fe_.Syncing() || U(t) == e.Text) return;
       text_ = U(t);
       readSelection();
       fe_.Deliver([&] { e.UserEdit(U(t), selStart_, selLength_); });
