@@ -709,8 +709,10 @@ class PositionMap {
     for (size_t i = 1; i < text.size(); ++i)
       if (text[i] == u'\n' && text[i - 1] == u'\r') lf_.push_back(static_cast<int>(i));
   }
+  // A position between CR and LF stands at the start of the next line, as a line break is
+  // one position in the rich edit control.
   int ToQt(int pos) const {
-    return pos - static_cast<int>(std::lower_bound(lf_.begin(), lf_.end(), pos + 1) - lf_.begin());
+    return pos - static_cast<int>(std::lower_bound(lf_.begin(), lf_.end(), pos) - lf_.begin());
   }
   int ToUi(int pos) const {
     int ui = pos;

@@ -267,6 +267,9 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   EXPECT_EQ(edit->document()->blockCount(), 2);
   EXPECT_EQ(edit->textCursor().position(), 2);
   EXPECT_EQ(edit->textCursor().block().text(), QString::fromUtf8("سطر"));
+  demo.rich->SetSelStart(2);  // after " " and CR: the start of the second line too
+  fe.SyncAll();
+  EXPECT_EQ(edit->textCursor().position(), 2);
 }
 
 TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
