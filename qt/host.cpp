@@ -134,7 +134,11 @@ void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
   // The desktop chooses the keyboard layout itself here.
 }
 
-void FrontEnd::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void FrontEnd::ProcessMessages() {
+  // What the running command changed so far is drawn too, as pending paints would be.
+  SyncAll();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void FrontEnd::SetClipboardText(const std::u16string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
