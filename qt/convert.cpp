@@ -87,12 +87,12 @@ char16_t KeyChar(const QKeyEvent* e) {
   if (k == Qt::Key_Return || k == Qt::Key_Enter) return (m & Qt::ControlModifier) ? u'\n' : u'\r';
   if (k == Qt::Key_Escape) return 27;
   if (k == Qt::Key_Backspace) return 8;
-  if (k == Qt::Key_Tab) return 9;
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return 0;  // Tab moves the focus, it types nothing
   if ((m & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<char16_t>(1 + k - Qt::Key_A);
   QString t = e->text();
   if (t.isEmpty()) return 0;
   char16_t c = t.at(0).unicode();
-  if (c < 0x20 && c != 8 && c != 9 && c != 13 && c != 27) return 0;
+  if (c < 0x20 && c != 8 && c != 13 && c != 27) return 0;
   if (c == 0x7F) return 0;  // Delete types nothing
   return c;
 }

@@ -173,7 +173,7 @@ QString MapFamily(const std::u16string& windowsName);
 // Windows virtual key and shift state of a Qt key event; false for keys with no code.
 bool ToVirtualKey(const class QKeyEvent* e, ui::Word& key, ui::TShiftState& shift);
 // The character a key event types, as the classic library delivers it (Enter #13,
-// Ctrl+Enter #10, Esc #27, Backspace #8); 0 for none.
+// Ctrl+Enter #10, Esc #27, Backspace #8, Ctrl+letter #1..#26); 0 for none (Tab, Alt+key).
 char16_t KeyChar(const class QKeyEvent* e);
 // "Ctrl+F12", "Alt+F4", "F6".
 QString ShortCutText(ui::TShortCut sc);
