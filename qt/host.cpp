@@ -86,6 +86,7 @@ bool FrontEnd::FileDialog(const ui::FileDialogRequest& request, std::u16string& 
 }
 
 void FrontEnd::ShowModal(ui::Form& form) {
+  QPointer<QWidget> opener = QApplication::activeWindow();
   FormView& view = View(form);
   form.Visible = true;
   view.setWindowModality(Qt::ApplicationModal);
@@ -100,6 +101,8 @@ void FrontEnd::ShowModal(ui::Form& form) {
   view.hide();
   view.setWindowModality(Qt::NonModal);
   SyncAll();
+  // The opener is the active window again.
+  if (opener && opener->isVisible()) opener->activateWindow();
 }
 
 void FrontEnd::ShowError(const std::u16string& text) {
