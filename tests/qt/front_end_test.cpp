@@ -423,3 +423,28 @@ TEST_F(FrontEndTest, ModalWindowRunsUntilItClosesAndErrorsGoToTheErrorBox) {
   fe.ShowMessage(u"لا يوجد نتائج");
   EXPECT_EQ(dialogs.back(), QString::fromUtf8("message:لا يوجد نتائج"));
 }
+
+TEST_F(FrontEndTest, MouseOnLabelsReachesTheirHandlers) {
+  auto* label = widget<QLabel>(demo.status);
+  int downs = 0, doubles = 0;
+  std::vector<int> moves;
+  demo.status->OnMouseDown = [&] { ++downs; };
+  demo.status->OnDblClick = [&] { ++doubles; };
+  demo.status->OnMouseMove = [&](ui::TShiftState, int x, int y) {
+    moves.push_back(x);
+    moves.push_back(y);
+    demo.status->Hint = demo.status->Caption;  // the status line's hint follows its text
+  };
+  label->setMouseTracking(true);
+  QPointF at(12, 7);
+  QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &press);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &dbl);
+  QMouseEvent move(QEvent::MouseMove, at, label->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &move);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(moves, (std::vector<int>{12, 7}));
+  EXPECT_EQ(label->toolTip(), QString::fromUtf8("عدد الآيات 6236"));
+}
