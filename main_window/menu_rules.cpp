@@ -9,20 +9,6 @@ namespace {
 void Enable(ui::MenuItem* item, bool on) { item->Enabled = on; }
 void SetVisible(ui::MenuItem* item, bool on) { item->Visible = on; }
 
-// The number of phrases in the phrase list window's list (read through whichever form the
-// window gives its list; 0 while the window has none).
-template <class PhraseWindow>
-int PhraseCount(PhraseWindow* w) {
-  if (!w) return 0;
-  if constexpr (requires { w->ListBox1->Count(); }) {
-    return w->ListBox1 ? w->ListBox1->Count() : 0;
-  } else if constexpr (requires { w->ListBox1.Count(); }) {
-    return w->ListBox1.Count();
-  } else {
-    return 0;
-  }
-}
-
 }  // namespace
 
 bool TForm1::DisplayHoldsText() const { return !RichEdit1->Text().empty(); }
@@ -80,7 +66,7 @@ void TForm1::PopupMenu1Popup() {
 void TForm1::PopupMenu2Popup() {
   const bool d = DisplayHoldsText();
   const bool ayat = Unit1.ayat;
-  const int c = PhraseCount(Forms.Form4);
+  const int c = Forms.Form4->ListBox1->Count();
   for (ui::MenuItem* item : {N80, N81, N87, N89}) SetVisible(item, d);
   Enable(N92, ayat && d);
   Enable(N90, ayat && c > 0 && d);
