@@ -208,7 +208,7 @@ TEST_F(SearchTest, SurahTableListsAll114WithCounts) {
 
 TEST_F(SearchTest, EmptyTextOrPlaceholderOnlySaysSo) {
   const std::u16string status = f.Label2->Caption;
-  for (const std::u16string text : {std::u16string(), std::u16string(TForm1::kPlaceholder)}) {
+  for (const std::u16string& text : {std::u16string(), std::u16string(TForm1::kPlaceholder)}) {
     type(text);
     f.StringGrid1->SetFocus();
     f.BitBtn1Click();

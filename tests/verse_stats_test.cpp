@@ -82,7 +82,7 @@ TEST_F(VerseStatsTableTest, BeginsAndEndsInBothModes) {
 }
 
 TEST_F(VerseStatsTableTest, MissingPhraseSelectsTheSearchBox) {
-  for (const std::u16string text : {std::u16string(), std::u16string(TForm1::kPlaceholder)}) {
+  for (const std::u16string& text : {std::u16string(), std::u16string(TForm1::kPlaceholder)}) {
     type(text);
     f.N1Click();
     EXPECT_EQ(host.messages.back(), u"أكتب المُراد البحث عنه في مربع البحث");
