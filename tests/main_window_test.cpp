@@ -194,7 +194,9 @@ TEST(MainWindowBeforeShowing, SurahTextsWaitForTheFirstShowing) {
   EXPECT_EQ(form.RichEdit1->Text(), u"بسم الله الرحمن الرحيم");
   EXPECT_EQ(form.ListBox1->Items.items(), std::vector<std::u16string>{u"بسم الله"});
   for (ui::Form* f : program.Application().Forms()) {
-    if (f != &form) EXPECT_FALSE(f->Visible) << ui::ToUtf8(f->Name);
+    if (f != &form) {
+      EXPECT_FALSE(f->Visible) << ui::ToUtf8(f->Name);
+    }
   }
   form.Show();
   EXPECT_FALSE(form.Unit1.souar[1].empty());
