@@ -411,10 +411,16 @@ bool FrontEnd::eventFilter(QObject* obj, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(obj);
   if (!w || !app_) return false;
   if (type == QEvent::KeyPress) {
-    // Once per key: at the focused widget, before it sees the key.
+    // Once per key: at the focused widget, before it sees the key. A key that widget did not
+    // take travels on to its parents; a command the key ran (a modal window, say) may have
+    // moved the focus meanwhile, so the travelling key is recognised by where it started.
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (ke == lastKey_ && lastKeyTarget_ && w != lastKeyTarget_ && w->isAncestorOf(lastKeyTarget_)) return false;
     QWidget* focus = QApplication::focusWidget();
     if (focus ? w != focus : !w->isWindow()) return false;
-    return handleKey(w, static_cast<QKeyEvent*>(e));
+    lastKey_ = ke;
+    lastKeyTarget_ = w;
+    return handleKey(w, ke);
   }
   auto* view = dynamic_cast<FormView*>(w->window());
   if (!view) return false;

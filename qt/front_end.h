@@ -157,6 +157,8 @@ class FrontEnd : public QObject, public ui::Host {
   ui::Application* app_ = nullptr;
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   void syncPass();
+  const QEvent* lastKey_ = nullptr;
+  QPointer<QWidget> lastKeyTarget_;
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;

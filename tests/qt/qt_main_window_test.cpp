@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app/project1.h"
 #include "main_window/tform1.h"
@@ -76,6 +77,50 @@ TEST(QtMainWindow, ComesUpWithEveryVerseAndF2SwitchesTheVariant) {
     ASSERT_NE(variant, nullptr);
     EXPECT_EQ(variant->text(), QString::fromUtf8("فصل واو العطف\nF2"));
     EXPECT_EQ(table->model()->rowCount() + 1, 6237);
+    EXPECT_TRUE(dialogs.empty());
+    fe.Detach();
+  }
+}
+
+TEST(QtMainWindow, GoToVerseDialogOpensModallyAndClosesAfterTheJump) {
+  App();
+  qt::FrontEnd fe;
+  std::vector<QString> dialogs;
+  fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+  {
+    app::Project1 program(fe);
+    fe.Attach(program.Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+    TForm1& form1 = program.Form1();
+    qt::FormView& view = fe.View(form1);
+    QApplication::setActiveWindow(&view);
+    auto* table = view.findChild<QTableView*>("StringGrid1");
+    table->setFocus();
+    QApplication::processEvents();
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      seen = dialog->isVisible();
+      auto* surahs = dialog->findChild<QListWidget*>("ListBox1");
+      auto* verses = dialog->findChild<QListWidget*>("ListBox2");
+      auto* ok = dialog->findChild<QPushButton*>("Button1");
+      ASSERT_TRUE(surahs && verses && ok);
+      surahs->setCurrentRow(1);  // 002-البقرة
+      ASSERT_EQ(verses->count(), 286);
+      verses->setCurrentRow(4);  // verse 5
+      ok->click();
+    });
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(table, &f5);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(form1.StringGrid1->Row(), 12);
+    EXPECT_EQ(table->currentIndex().row(), 11);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &view) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(dialogs.empty());
     fe.Detach();
   }
