@@ -446,11 +446,14 @@ class ImageBinding : public Binding {
  protected:
   void syncOwn(bool force) override {
     auto& im = static_cast<ui::Image&>(control_);
-    if (force || size_ != im.PictureData.size()) {
+    if (force || size_ != im.PictureData.size() || name_ != im.Picture) {
       size_ = im.PictureData.size();
+      name_ = im.Picture;
       QPixmap pm;
       if (!im.PictureData.empty())
         pm.loadFromData(reinterpret_cast<const uchar*>(im.PictureData.data()), static_cast<uint>(im.PictureData.size()));
+      else if (!im.Picture.empty())
+        pm = Emblem();
       label_->setPixmap(pm);
     }
     label_->setScaledContents(im.Stretch);
@@ -458,8 +461,39 @@ class ImageBinding : public Binding {
   }
 
  private:
+  // A named picture the program does not carry: the emblem drawn in its place, 165 x 239,
+  // a calligraphic line in an ornamental frame.
+  static QPixmap Emblem() {
+    QPixmap pm(165, 239);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor maroon(128, 0, 0), gold(184, 134, 11);
+    p.setPen(QPen(gold, 3));
+    p.setBrush(QColor(255, 250, 235));
+    p.drawRoundedRect(QRectF(4, 4, 157, 231), 18, 18);
+    p.setPen(QPen(maroon, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(12, 12, 141, 215), 12, 12);
+    for (int i = 0; i < 4; ++i) {
+      QPointF c(i % 2 ? 140 : 25, i / 2 ? 214 : 25);
+      p.setBrush(gold);
+      p.drawEllipse(c, 5, 5);
+    }
+    QFont f(MapFamily(u"Times New Roman"));
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(maroon);
+    p.drawText(QRectF(12, 40, 141, 80), Qt::AlignCenter, QString::fromUtf8("بسم الله"));
+    f.setPixelSize(24);
+    p.setFont(f);
+    p.drawText(QRectF(12, 120, 141, 80), Qt::AlignCenter, QString::fromUtf8("الرحمن الرحيم"));
+    return pm;
+  }
   QLabel* label_;
   size_t size_ = ~size_t{0};
+  std::u16string name_;
 };
 
 // --------------------------------------------------------------------------------- list box

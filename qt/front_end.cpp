@@ -159,6 +159,16 @@ void FormView::Sync(bool force) {
     caption_ = form_.Caption;
     setWindowTitle(Q(form_.Caption));
   }
+  if (force || color_ != form_.Color) {
+    color_ = form_.Color;
+    QColor bg = ToQColor(form_.Color);
+    if (bg.isValid()) {
+      QPalette p = palette();
+      p.setColor(QPalette::Window, bg);
+      setPalette(p);
+      setAutoFillBackground(true);
+    }
+  }
   form_.Realign();
   syncMenuBar();
   for (auto& b : bindings_) b->Sync(force);
@@ -180,9 +190,9 @@ void FormView::PlaceFirstTime() {
   int w = form_.Width > 0 ? form_.Width - (framed ? 8 : 0) : form_.ClientWidth;
   int h = form_.Height > 0 ? form_.Height - (framed ? 30 : 0) : form_.ClientHeight + menuH;
   if (!placed_ || form_.Width > 0 || form_.Height > 0) resize(std::max(50, w), std::max(50, h));
-  if (form_.BorderStyle == ui::TBorderStyle::bsDialog || form_.BorderStyle == ui::TBorderStyle::bsSingle ||
-      form_.BorderStyle == ui::TBorderStyle::bsNone)
-    setFixedSize(size());
+  bool fixedBorder = form_.BorderStyle == ui::TBorderStyle::bsDialog ||
+                     form_.BorderStyle == ui::TBorderStyle::bsSingle || form_.BorderStyle == ui::TBorderStyle::bsNone;
+  if (fixedBorder && form_.WindowState != ui::TWindowState::wsMaximized) setFixedSize(size());
   placed_ = true;
   QRect area;
   // A window with no place of its own opens over the middle of the main window.

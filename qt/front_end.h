@@ -90,6 +90,7 @@ class FormView : public QWidget {
   ui::Control* lastActive_ = nullptr;
   QEventLoop* loop_ = nullptr;
   std::u16string caption_;
+  ui::TColor color_ = ui::clNone;
   bool placed_ = false;
   int lastClientW_ = -1, lastClientH_ = -1;
   friend class FrontEnd;
