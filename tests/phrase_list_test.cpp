@@ -1,0 +1,317 @@
+// The phrase list window: adding, deleting and clearing phrases, its keys and context menu, and
+// phrase list files with the encoding of the last file loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "tool_windows/liste.h"
+#include "ui/text_file.h"
+
+namespace {
+
+class PhraseListTest : public ShownMainWindow {
+ protected:
+  TForm4& w = program.Form4();
+  std::filesystem::path dir;
+
+  void SetUp() override {
+    ShownMainWindow::SetUp();
+    dir = std::filesystem::temp_directory_path() /
+          ("zendrik_phrase_list_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::u16string file(const char* leaf) const {
+    const std::string s = (dir / leaf).string();
+    return std::u16string(s.begin(), s.end());
+  }
+  std::string bytes(const char* leaf) const { return ui::ReadFileBytes(file(leaf)); }
+  void writeBytes(const char* leaf, const std::string& content) const { ui::WriteFileBytes(file(leaf), content); }
+
+  std::vector<std::u16string> phrases() const { return w.ListBox1->Items.items(); }
+  const std::u16string& count() const { return w.Label1->Caption; }
+  void add(const std::u16string& s) {
+    w.Edit1->Text = s;
+    w.BitBtn1->Click();
+  }
+  // Chooses a menu item the way the user does: the menu opens (its rule runs), then the item.
+  bool choose(ui::MenuItem* item) {
+    w.PopupMenu1->Opening();
+    if (!item->Visible || !item->Enabled) return false;
+    program.Application().Guard([&] { item->Click(); });
+    return true;
+  }
+  std::vector<std::u16string> visibleItems() {
+    w.PopupMenu1->Opening();
+    std::vector<std::u16string> names;
+    for (int i = 0; i < w.PopupMenu1->Items.Count(); ++i)
+      if (w.PopupMenu1->Items[i].Visible) names.push_back(w.PopupMenu1->Items[i].Name);
+    return names;
+  }
+};
+
+TEST_F(PhraseListTest, StartsEmptyWithIndependentMatchingAndTheMenuInItsOrder) {
+  EXPECT_EQ(w.Caption, u"قائمة العبارات");
+  EXPECT_TRUE(w.KeyPreview);
+  EXPECT_EQ(w.ClientWidth, 285);
+  EXPECT_EQ(w.Height, host.screenHeight - 30);
+  EXPECT_EQ(count(), u"");
+  EXPECT_TRUE(w.RadioButton2->Checked);
+  EXPECT_FALSE(w.RadioButton1->Checked);
+  EXPECT_EQ(w.RadioButton1->Caption, u"لا يَهُم");
+  EXPECT_EQ(w.RadioButton2->Caption, u"مُستقلة");
+  // The two buttons exclude each other.
+  w.RadioButton1->UserClick();
+  EXPECT_FALSE(w.RadioButton2->Checked);
+  w.RadioButton2->UserClick();
+  EXPECT_FALSE(w.RadioButton1->Checked);
+
+  EXPECT_EQ(w.Edit1->Text, TForm4::kPlaceholder);
+  EXPECT_EQ(w.Edit1->Popup, f.PopupMenu5);
+  EXPECT_EQ(w.ListBox1->Popup, w.PopupMenu1);
+  EXPECT_EQ(w.BitBtn1->Popup, w.PopupMenu1);
+  EXPECT_TRUE(w.ListBox1->MultiSelect);
+  EXPECT_FALSE(w.ListBox1->Sorted());
+  EXPECT_FALSE(w.PopupMenu1->AutoHotkeys);
+
+  const std::vector<std::pair<std::u16string, std::u16string>> menu = {
+      {u"N4", u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل"},
+      {u"N5", u"عرض الآيات التي يوجد بها كل العبارات معا"},
+      {u"N8", u"-"},
+      {u"N1", u"عرض الآيات التي تبدأ بإحدى العبارات"},
+      {u"N2", u"عرض الآيات التي تنتهي بإحدى العبارات"},
+      {u"N3", u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات"},
+      {u"N6", u"-"},
+      {u"N9", u"حفظ القائمة الحالية تحت إسم ..."},
+      {u"N11", u"فتح قائمة محفوظة سابقا"},
+      {u"N13", u"عرض كل آيات القرآن الكريم في الجدول"},
+      {u"N12", u"-"},
+      {u"N10", u"حذف العبارة المختارة"},
+      {u"N7", u"مسح كل ما في القائمة"}};
+  ASSERT_EQ(w.PopupMenu1->Items.Count(), 13);
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(w.PopupMenu1->Items[i].Name, menu[static_cast<size_t>(i)].first);
+    EXPECT_EQ(w.PopupMenu1->Items[i].Caption, menu[static_cast<size_t>(i)].second);
+  }
+}
+
+TEST_F(PhraseListTest, AddsPhrasesOnceAndSelectsTheCopyAlreadyThere) {
+  add(u"الله");
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"الله"});
+  EXPECT_EQ(count(), u"1");
+  EXPECT_EQ(w.Edit1->Text, u"");
+
+  add(u"الرحمن");
+  add(u"الله");
+  EXPECT_EQ(host.messages, std::vector<std::u16string>{u"هذه العبارة سبق وأن أضيفت"});
+  EXPECT_EQ(count(), u"2");
+  EXPECT_TRUE(w.ListBox1->Selected(0));
+  EXPECT_EQ(w.Edit1->Text, u"الله");  // the entry box keeps the refused text
+
+  // A blank makes another phrase; nothing is trimmed.
+  add(u"الله ");
+  EXPECT_EQ(phrases(), (std::vector<std::u16string>{u"الله", u"الرحمن", u"الله "}));
+  EXPECT_EQ(count(), u"3");
+
+  // Empty text and the placeholder add nothing and say nothing.
+  add(u"");
+  add(TForm4::kPlaceholder);
+  EXPECT_EQ(phrases().size(), 3u);
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(PhraseListTest, EnterAddsAndPlusSelectsTheEntryBox) {
+  w.Edit1->Text = u"بسم";
+  EXPECT_TRUE(w.KeyPress(u'\r'));
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"بسم"});
+
+  w.Edit1->Text = u"الرحيم";
+  w.ListBox1->SetFocus();
+  host.keyboardLayouts.clear();
+  EXPECT_TRUE(w.KeyPress(u'+'));  // consumed: "+" never reaches a phrase
+  EXPECT_EQ(w.ActiveControl(), w.Edit1);
+  EXPECT_EQ(w.Edit1->SelStart, 0);
+  EXPECT_EQ(w.Edit1->SelLength, static_cast<int>(std::u16string(u"الرحيم").size()));
+  EXPECT_EQ(host.keyboardLayouts, std::vector<std::u16string>{u"00000401"});
+  // Other characters go on to the entry box.
+  EXPECT_FALSE(w.KeyPress(u'ب'));
+}
+
+TEST_F(PhraseListTest, ShowingResetsTheEntryBoxAndFocusesTheList) {
+  add(u"بسم");
+  w.Edit1->Text = u"نص";
+  host.onModal = [&](ui::Form&) {
+    EXPECT_EQ(w.Edit1->Text, TForm4::kPlaceholder);
+    EXPECT_EQ(w.ActiveControl(), w.ListBox1);
+  };
+  w.ShowModal();
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"بسم"});
+  EXPECT_EQ(count(), u"1");
+}
+
+TEST_F(PhraseListTest, DeletesEverySelectedPhraseAndEmptiesTheLabelWithTheLast) {
+  for (const char16_t* p : {u"ا", u"ب", u"ت", u"ث"}) add(p);
+  w.ListBox1->UserClick(1);
+  w.ListBox1->UserClick(3, ui::ssCtrl);
+  w.BitBtn2->Click();
+  EXPECT_EQ(phrases(), (std::vector<std::u16string>{u"ا", u"ت"}));
+  EXPECT_EQ(count(), u"2");
+
+  // Nothing selected: nothing changes.
+  w.BitBtn2->Click();
+  EXPECT_EQ(phrases().size(), 2u);
+
+  w.ListBox1->UserClick(0);
+  w.ListBox1->UserClick(1, ui::ssCtrl);
+  EXPECT_TRUE(choose(w.N10));
+  EXPECT_TRUE(phrases().empty());
+  EXPECT_EQ(count(), u"");
+  EXPECT_EQ(visibleItems(), std::vector<std::u16string>{u"N11"});
+  add(u"ا");
+  EXPECT_EQ(visibleItems().size(), 13u);
+}
+
+TEST_F(PhraseListTest, DeleteKeyDeletesTheSelectedPhrasesAndStillReachesTheEntryBox) {
+  add(u"ا");
+  add(u"ب");
+  w.ListBox1->UserClick(0);
+  w.Edit1->SetFocus();
+  EXPECT_FALSE(w.KeyDown(ui::VK_DELETE, 0));  // not consumed
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"ب"});
+  // With an empty list the key does nothing to it.
+  w.N7Click();
+  EXPECT_FALSE(w.KeyDown(ui::VK_DELETE, 0));
+  EXPECT_EQ(count(), u"");
+}
+
+TEST_F(PhraseListTest, ClearingEmptiesListAndLabelAndStopsThePhraseColouring) {
+  add(u"الله");
+  f.Unit1.n = 1;
+  f.Unit1.ar3ibara2 = {u"", u"الله"};
+  EXPECT_TRUE(choose(w.N7));
+  EXPECT_TRUE(phrases().empty());
+  EXPECT_EQ(count(), u"");
+  EXPECT_EQ(f.Unit1.n, 0);
+}
+
+TEST_F(PhraseListTest, ShowAllVersesFromTheMenuKeepsTheWindowOpen) {
+  add(u"الله");
+  f.StringGrid1->SetRowCount(3);
+  bool stillShowing = false;
+  host.onModal = [&](ui::Form&) {
+    choose(w.N13);
+    stillShowing = w.Showing();
+  };
+  w.ShowModal();
+  EXPECT_TRUE(stillShowing);
+  EXPECT_EQ(f.StringGrid1->RowCount(), 6237);
+}
+
+TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInTheAnsiPageAndNothingWhenCancelled) {
+  add(u"اب");
+  add(u"");
+  add(u"بسم الله");
+  host.fileAnswers = {file("list"), file("list.txt"), u""};
+  EXPECT_TRUE(choose(w.N9));
+  EXPECT_TRUE(host.fileDialogs.back().Save);
+  EXPECT_EQ(host.fileDialogs.back().Filter, u"");
+  // Windows-1256: ا C7, ب C8, س D3, م E3, ل E1, ه E5; every line ends with CR LF.
+  EXPECT_EQ(bytes("list.txt"), "\xC7\xC8\r\n\xC8\xD3\xE3 \xC7\xE1\xE1\xE5\r\n");
+
+  EXPECT_TRUE(choose(w.N9));
+  EXPECT_TRUE(std::filesystem::exists(dir / "list.txt.txt"));
+
+  EXPECT_TRUE(choose(w.N9));  // cancelled
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 2);
+}
+
+TEST_F(PhraseListTest, LoadsEveryLineAsItStandsAndRewritesTheCountEvenWhenCancelled) {
+  // CR LF, CR and LF all end lines; an empty line in the middle is a phrase; duplicates stay;
+  // the final line end adds no phrase; a last line without an end is read.
+  writeBytes("a.txt", "\xC7\r\n\r\n\xC8\r\xC7\n\xC7\r\n");
+  writeBytes("b.txt", "\xC8\xD3\xE3");
+  writeBytes("empty.txt", "");
+  add(u"ث");
+
+  host.fileAnswers = {file("a.txt")};
+  EXPECT_TRUE(choose(w.N11));
+  EXPECT_EQ(phrases(), (std::vector<std::u16string>{u"ا", u"", u"ب", u"ا", u"ا"}));
+  EXPECT_EQ(count(), u"5");
+
+  host.fileAnswers = {file("b.txt")};
+  choose(w.N11);
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"بسم"});
+  EXPECT_EQ(count(), u"1");
+
+  // Cancelled: the list stays, the label is written again.
+  w.Label1->Caption = u"";
+  host.fileAnswers = {u""};
+  choose(w.N11);
+  EXPECT_EQ(phrases().size(), 1u);
+  EXPECT_EQ(count(), u"1");
+
+  host.fileAnswers = {file("empty.txt")};
+  choose(w.N11);
+  EXPECT_TRUE(phrases().empty());
+  EXPECT_EQ(count(), u"0");
+
+  // With an empty list a cancelled dialog writes "0".
+  w.N7Click();
+  host.fileAnswers = {u""};
+  choose(w.N11);
+  EXPECT_EQ(count(), u"0");
+}
+
+TEST_F(PhraseListTest, AListLoadedWithAMarkIsSavedInThatEncodingAfterAdditionsToo) {
+  writeBytes("utf8.txt", "\xEF\xBB\xBF" "\xD8\xA7\r\n");  // mark, "ا"
+  writeBytes("ansi.txt", "\xC8\r\n");
+  writeBytes("utf16.txt", std::string("\xFF\xFE\x27\x06\r\x00\n\x00", 8));
+  struct Case {
+    const char* load;
+    std::string saved;  // after adding "ب"
+  };
+  const std::vector<Case> cases = {
+      {"utf8.txt", "\xEF\xBB\xBF" "\xD8\xA7\r\n\xD8\xA8\r\n"},
+      {"ansi.txt", "\xC8\r\n"},  // "ب" is there already
+      {"utf16.txt", std::string("\xFF\xFE\x27\x06\r\x00\n\x00\x28\x06\r\x00\n\x00", 14)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load);
+    host.fileAnswers = {file(c.load), file("out")};
+    choose(w.N11);
+    add(u"ب");
+    choose(w.N9);
+    EXPECT_EQ(bytes("out.txt"), c.saved);
+  }
+  // Clearing the list keeps the encoding of the last file loaded.
+  w.N7Click();
+  add(u"ب");
+  host.fileAnswers = {file("out")};
+  choose(w.N9);
+  EXPECT_EQ(bytes("out.txt"), std::string("\xFF\xFE\x28\x06\r\x00\n\x00", 8));
+}
+
+TEST_F(PhraseListTest, AListNeverLoadedIsSavedInTheAnsiPage) {
+  add(u"بسم");
+  host.fileAnswers = {file("plain")};
+  choose(w.N9);
+  EXPECT_EQ(bytes("plain.txt"), "\xC8\xD3\xE3\r\n");
+}
+
+TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChangesNothing) {
+  add(u"ا");
+  host.fileAnswers = {file("missing.txt"), file("no_such_folder/list")};
+  choose(w.N11);
+  choose(w.N9);
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(phrases(), std::vector<std::u16string>{u"ا"});
+  EXPECT_EQ(count(), u"1");
+}
+
+}  // namespace
