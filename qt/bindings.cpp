@@ -576,6 +576,8 @@ class ListBinding : public Binding {
         if (lb.Selected(i)) list_->item(i)->setSelected(true);
       if (lb.ItemIndex() >= 0 && lb.ItemIndex() < list_->count())
         list_->setCurrentRow(lb.ItemIndex(), QItemSelectionModel::NoUpdate);
+      else if (!lb.MultiSelect)
+        list_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);  // no line marked at all
     }
   }
 
