@@ -33,10 +33,12 @@ namespace qt {
 
 namespace {
 
+// Left-justified text starts where reading starts (the right edge in a right-to-left control,
+// as Qt mirrors AlignLeft there); right-justified text keeps to the right edge.
 Qt::Alignment ToQAlign(ui::TAlignment a) {
   switch (a) {
     case ui::TAlignment::taCenter: return Qt::AlignHCenter;
-    case ui::TAlignment::taRightJustify: return Qt::AlignRight;
+    case ui::TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignAbsolute;
     case ui::TAlignment::taLeftJustify: return Qt::AlignLeft;
   }
   return Qt::AlignLeft;
@@ -818,9 +820,7 @@ class RichEditBinding : public Binding {
     cur.beginEditBlock();
     QTextBlockFormat block;
     block.setLayoutDirection(rich_.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    block.setAlignment(rich_.Alignment == ui::TAlignment::taCenter ? Qt::AlignHCenter
-                       : rich_.Alignment == ui::TAlignment::taRightJustify ? Qt::AlignRight
-                                                                          : Qt::AlignLeft);
+    block.setAlignment(ToQAlign(rich_.Alignment));
     cur.setBlockFormat(block);
     // One pass: plain stretches and coloured runs in order.
     int pos = 0;

@@ -30,6 +30,9 @@ struct TFont {
 };
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Text alignment: taLeftJustify starts the text where reading starts (the right edge of a
+// right-to-left control, as the classic library mirrors it); taRightJustify keeps it to the
+// right edge in either direction.
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Shift state bits of a key event.
