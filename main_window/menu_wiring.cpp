@@ -42,6 +42,14 @@ void TForm1::wire_menus() {
   on(N29, [this] { N29Click(); });
   on(N30, [this] { N30Click(); });
 
+  // Orderings of the table's menu, the temporary save and the row deletion (also Delete).
+  on(N84, [this] { N84Click(); });
+  on(N73, [this] { N73Click(); });
+  on(N93, [this] { N93Click(); });
+  on(N94, [this] { N94Click(); });
+  on(N97, [this] { N97Click(); });
+  on(N98, [this] { N98Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

@@ -122,8 +122,17 @@ class TForm1 : public ui::Form, public Unit1Menus {
 
   // ------------------------------------------------------------------ ordering
 
-  // The ordering selector's command; the orderings arrive with their own family.
+  // The ordering selector's command: orders the table by the chosen option.
   void RadioGroup1Click();
+  void N84Click();  // orders the verse table by verse number
+  void N73Click();  // reverses the order of the rows
+
+  // ------------------------------------------------------------------ temporary save and row deletion
+
+  void N93Click();  // keeps the verse table in memory
+  void N94Click();  // puts the kept verse table back
+  void N97Click();  // deletes the selected rows of the verse table (Delete)
+  void N98Click();  // deletes the selected rows of the surah table (Delete)
 
   // ------------------------------------------------------------------ edit actions (ActionList1)
 
