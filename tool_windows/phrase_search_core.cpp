@@ -38,6 +38,8 @@ int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases,
   while (p < length) {
     ++p;
     for (const std::u16string& phrase : phrases) {
+      // Most phrases fail on their first code unit: that test comes first.
+      if (!phrase.empty() && p - 1 < length && text[p - 1] != phrase[0]) continue;
       if (!MatchAt(text, phrase, p - 1, independent)) continue;
       ++c;
       if (phrase.size() > 1) p += phrase.size();

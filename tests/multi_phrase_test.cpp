@@ -1,0 +1,311 @@
+// The phrase list window's five searches: their matching rules, and what they write into the
+// main window's verse table, status line, display box, ordering selector and gauge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "main_window/search_frame.h"
+#include "main_window_fixture.h"
+#include "tool_windows/liste.h"
+#include "tool_windows/phrase_search.h"
+
+namespace {
+
+using Phrases = std::vector<std::u16string>;
+
+// ---------------------------------------------------------------- matching rules
+
+TEST(PhraseMatching, TheScanSkipsPastLongMatchesWhileEveryOccurrenceCountsForAllPhrases) {
+  struct Case {
+    std::u16string text;
+    Phrases phrases;
+    bool independent;
+    int scan, all;
+  };
+  const std::vector<Case> cases = {
+      // A two-letter phrase three times in a row: the scan jumps over the middle one.
+      {u"بسبسبس", {u"بس"}, false, 2, 3},
+      // The earlier phrase decides where the later ones are tried.
+      {u"الله", {u"ال", u"ا"}, false, 1, 2},
+      {u"الله", {u"ا", u"ال"}, false, 2, 2},
+      // A later phrase is tried right after an earlier one's match.
+      {u"بسم", {u"بس", u"م"}, false, 2, 2},
+      // Every phrase must occur for the sum; single letters do not move the scan.
+      {u"ببب", {u"ب", u"ت"}, false, 3, 0},
+      {u"ببب", {u"ب"}, false, 3, 3},
+      // Independent matching: only between non-letters, the ends of the text counting as such.
+      {u"والله", {u"الله"}, true, 0, 0},
+      {u"و الله", {u"الله"}, true, 1, 1},
+      {u"الله اكبر", {u"الله", u"اكبر"}, true, 2, 2},
+      {u"اللهم", {u"الله"}, true, 0, 0},
+      {u"اللهم", {u"الله"}, false, 1, 1},
+      // The empty phrase: at every position as a substring, nowhere between letters.
+      {u"بسم الله", {u""}, false, 8, 8},
+      {u"بسم الله", {u""}, true, 0, 0},
+      {u"", {u"ب"}, false, 0, 0},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Case& c = cases[i];
+    EXPECT_EQ(phrase_search::ScanCount(c.text, c.phrases, c.independent), c.scan);
+    EXPECT_EQ(phrase_search::AllCount(c.text, c.phrases, c.independent), c.all);
+  }
+}
+
+TEST(PhraseMatching, BeginsAndEndsTestOnlyTheInnerSideInIndependentMatching) {
+  struct Case {
+    std::u16string text, phrase;
+    bool independent, begins, ends;
+  };
+  const std::vector<Case> cases = {
+      {u"طه", u"طه", true, true, true},  // a phrase equal to the whole text, both modes
+      {u"طه", u"طه", false, true, true},
+      {u"بسم الله", u"بسم", true, true, false},
+      {u"بسم الله", u"بس", true, false, false},
+      {u"بسم الله", u"بس", false, true, false},
+      {u"بسم الله", u"الله", true, false, true},
+      {u"بسم الله", u"له", true, false, false},
+      {u"بسم الله", u"له", false, false, true},
+      {u"بسم", u"بسم الله", false, false, false},  // longer than the text
+      {u"بسم", u"", false, true, true},
+      {u"بسم", u"", true, false, false},
+  };
+  for (const Case& c : cases) {
+    const Phrases one{c.phrase};
+    EXPECT_EQ(phrase_search::BeginsWithAny(c.text, one, c.independent), c.begins) << c.phrase.size();
+    EXPECT_EQ(phrase_search::EndsWithAny(c.text, one, c.independent), c.ends) << c.phrase.size();
+  }
+}
+
+// ---------------------------------------------------------------- the searches in the program
+
+class MultiPhraseTest : public ShownMainWindow {
+ protected:
+  TForm4& w = program.Form4();
+
+  void phrases(const Phrases& list) {
+    w.ListBox1->Items.Assign(list);
+    w.ShowCount();
+  }
+  void substring() { w.RadioButton1->UserClick(); }
+  void scope(bool on) {
+    if (f.N88->Checked != on) f.N88->Click();
+  }
+  int rows() { return grid().RowCount() - 1; }
+  long long columnSum(int col) {
+    long long s = 0;
+    for (int r = 1; r <= rows(); ++r) s += search_frame::CellNumber(f, col, r);
+    return s;
+  }
+  std::vector<int> indexes() {
+    std::vector<int> v;
+    for (int r = 1; r <= rows(); ++r) v.push_back(search_frame::CellNumber(f, 0, r));
+    return v;
+  }
+  std::u16string endOfStatus(const std::u16string& tail) {
+    const std::u16string& z = f.Unit1.ze;
+    return z.size() >= tail.size() ? z.substr(z.size() - tail.size()) : z;
+  }
+  bool hasSixthOption() { return f.RadioGroup1->Items.Count() == 6; }
+  // A table of the given verses as the main window lists them (scope tests).
+  void table(const std::vector<int>& verses) {
+    grid().SetRowCount(static_cast<int>(verses.size()) + 1);
+    for (size_t i = 0; i < verses.size(); ++i)
+      f.WriteVerseRow(static_cast<int>(i) + 1, verses[i], f.ActiveVariant()[verses[i] - 1]);
+  }
+};
+
+TEST_F(MultiPhraseTest, OnePhraseGivesTheFiguresOfThePhraseSearchInBothModesAndVariants) {
+  struct Case {
+    bool joined, independent;
+    int verses, occurrences;
+  };
+  // "الله": the apart variant 1746 verses with 2557 occurrences, 1661 with 2395 free-standing;
+  // the joined variant 1746 / 2557 and 1567 / 2155 (a joined waw is a letter in front of it).
+  const std::vector<Case> cases = {
+      {false, false, 1746, 2557}, {false, true, 1661, 2395}, {true, false, 1746, 2557}, {true, true, 1567, 2155}};
+  phrases({u"الله"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joined * 2 + c.independent);
+    if (f.Unit1.waw != c.joined) f.BitBtn5Click();
+    if (c.independent) w.RadioButton2->UserClick(); else substring();
+    for (ui::MenuItem* item : {w.N4, w.N5}) {
+      item->Click();
+      EXPECT_EQ(rows(), c.verses);
+      EXPECT_EQ(columnSum(7), c.occurrences);
+      EXPECT_EQ(endOfStatus(u"    مجموع التكرار " + num::Str(c.occurrences)),
+                u"    مجموع التكرار " + num::Str(c.occurrences));
+    }
+  }
+}
+
+TEST_F(MultiPhraseTest, ACountingSearchRewritesTheTableShowsRowOneAndPublishesTheStatus) {
+  phrases({u"الرحمن", u"الرحيم"});
+  int repaints = 0;
+  f.Gauge1->OnRepaint = [&] { ++repaints; };
+  w.N5->Click();
+
+  EXPECT_EQ(f.Unit1.n, 2);
+  EXPECT_EQ(f.Unit1.ar3ibara2, (Phrases{u"", u"الرحمن", u"الرحيم"}));
+  ASSERT_GT(rows(), 0);
+  // The first verse holds both; every row is numbered, labelled and counted.
+  EXPECT_EQ(grid().Cell(0, 1), u"1");
+  for (int r = 1; r <= rows(); ++r) {
+    const int k = search_frame::CellNumber(f, 0, r);
+    const std::u16string& text = grid().Cell(4, r);
+    EXPECT_EQ(text, f.ActiveVariant()[k - 1]);
+    EXPECT_EQ(grid().Cell(1, r), num::Str(r));
+    EXPECT_EQ(grid().Cell(2, r), Tri::name_surah(k));
+    EXPECT_EQ(grid().Cell(3, r), num::Str(Tri::number_aya(k)));
+    EXPECT_EQ(grid().Cell(5, r), num::Str(Tri::nb_kalimat(text)));
+    EXPECT_EQ(grid().Cell(6, r), num::Str(Tri::nb_harf(text)));
+    EXPECT_GE(search_frame::CellNumber(f, 7, r), 2);
+  }
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(f.RichEdit1->Text(), grid().Cell(4, 1));
+  EXPECT_EQ(f.Unit1.ze, u"عدد الآيات " + num::Str(rows()) + u"    مجموع الكلمات " + num::Str(columnSum(5)) +
+                            u"    مجموع الحروف " + num::Str(columnSum(6)) + u"    مجموع التكرار " +
+                            num::Str(columnSum(7)));
+  EXPECT_EQ(f.Label2->Caption, f.Unit1.ze);
+  // The sixth option without a leading blank, and the column shown.
+  ASSERT_TRUE(hasSixthOption());
+  EXPECT_EQ(f.RadioGroup1->Items[5], u"التكرار");
+  EXPECT_EQ(grid().ColWidth(7), 70);
+  // The gauge went over the 6236 verses and is hidden again.
+  EXPECT_EQ(f.Gauge1->MaxValue, 6236);
+  EXPECT_EQ(f.Gauge1->Progress(), 6236);
+  EXPECT_EQ(repaints, 100);
+  EXPECT_FALSE(f.Gauge1->Visible);
+  // The phrase list is left as it was.
+  EXPECT_EQ(w.ListBox1->Count(), 2);
+  EXPECT_EQ(w.Label1->Caption, u"2");
+}
+
+TEST_F(MultiPhraseTest, BeginsAndEndsSearchesHideTheRepetitionColumnAndKeepItsCells) {
+  phrases({u"الله"});
+  w.N4->Click();
+  ASSERT_TRUE(hasSixthOption());
+  const std::u16string oldRepetition = grid().Cell(7, 1);
+
+  w.N1->Click();
+  EXPECT_FALSE(hasSixthOption());
+  EXPECT_EQ(grid().ColWidth(7), 0);
+  EXPECT_EQ(grid().Cell(7, 1), oldRepetition);  // written by N4, left alone
+  EXPECT_EQ(f.Unit1.ze, u"عدد الآيات " + num::Str(rows()) + search_frame::TotalsText(f));
+  EXPECT_EQ(f.Unit1.n, 1);
+
+  // After a phrase search of the main window the option keeps its blank and the column its width.
+  f.Edit1->Text = u"الله";
+  f.BitBtn1Click();
+  ASSERT_TRUE(hasSixthOption());
+  const int width = grid().ColWidth(7);
+  w.N4->Click();
+  EXPECT_EQ(f.RadioGroup1->Items[5], u" التكرار");
+  EXPECT_EQ(grid().ColWidth(7), width);
+}
+
+TEST_F(MultiPhraseTest, BeginsAndEndsListExactlyTheVersesOfBothSingleSearches) {
+  phrases({u"قل", u"الله", u"الرحيم", u"طه"});
+  for (bool independent : {true, false}) {
+    if (independent) w.RadioButton2->UserClick(); else substring();
+    w.N1->Click();
+    const std::vector<int> begins = indexes();
+    w.N2->Click();
+    const std::vector<int> ends = indexes();
+    w.N3->Click();
+    const std::vector<int> both = indexes();
+    std::vector<int> expected;
+    std::set_intersection(begins.begin(), begins.end(), ends.begin(), ends.end(), std::back_inserter(expected));
+    EXPECT_EQ(both, expected);
+    ASSERT_FALSE(both.empty());
+    // The verse "طه" (20:1) is the phrase itself: it begins and ends with it.
+    const int taha = Tri::surah(20);
+    EXPECT_TRUE(std::find(both.begin(), both.end(), taha) != both.end());
+  }
+}
+
+TEST_F(MultiPhraseTest, TheBeginsSearchAgreesWithTheMainWindowsBeginsStatistic) {
+  phrases({u"يا ايها"});
+  for (bool exact : {false, true}) {
+    if (f.N104->Checked != exact) f.N104->Click();
+    if (exact) w.RadioButton2->UserClick(); else substring();
+    f.Edit1->Text = u"يا ايها";
+    f.N1Click();
+    const std::vector<int> statistic = indexes();
+    w.N1->Click();
+    EXPECT_EQ(indexes(), statistic);
+    w.N2->Click();
+    EXPECT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+  }
+}
+
+TEST_F(MultiPhraseTest, OnlyTwoVersesHoldAllTwentyEightLetters) {
+  phrases({u"ا", u"ب", u"ت", u"ث", u"ج", u"ح", u"خ", u"د", u"ذ", u"ر", u"ز", u"س", u"ش", u"ص",
+           u"ض", u"ط", u"ظ", u"ع", u"غ", u"ف", u"ق", u"ك", u"ل", u"م", u"ن", u"ه", u"و", u"ي"});
+  substring();
+  w.N5->Click();
+  // Verse 154 of surah 3 and verse 29 of surah 48.
+  EXPECT_EQ(indexes(), (std::vector<int>{Tri::surah(3) + 153, Tri::surah(48) + 28}));
+  EXPECT_EQ(grid().Cell(3, 1), u"154");
+  EXPECT_EQ(grid().Cell(3, 2), u"29");
+  EXPECT_EQ(columnSum(7), columnSum(6));  // every letter of both verses counted once
+}
+
+TEST_F(MultiPhraseTest, NothingFoundGivesTheNoResultsStateAndKeepsThePhrases) {
+  f.Edit1->Text = u"الله";
+  f.BitBtn1Click();
+  ASSERT_TRUE(hasSixthOption());
+  phrases({u"ققق", u"ظظظ"});
+  w.N4->Click();
+  EXPECT_EQ(grid().RowCount(), 2);
+  EXPECT_EQ(grid().Cell(4, 1), u"");
+  EXPECT_EQ(f.RichEdit1->Text(), u"");
+  EXPECT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+  EXPECT_EQ(f.Label2->Caption, u"لا يوجد نتائج");
+  EXPECT_EQ(f.Unit1.n, 2);
+  EXPECT_EQ(f.Unit1.ar3ibara2[2], u"ظظظ");
+  EXPECT_TRUE(hasSixthOption());  // left as it was
+  EXPECT_FALSE(f.Gauge1->Visible);
+}
+
+TEST_F(MultiPhraseTest, WithTheScopeSwitchOnlyTheRowsInTheTableAreSearchedInTheirOrder) {
+  // Verses 6236, 1 and 6231 in this order; only 6236 and 6231 hold "الناس".
+  table({6236, 1, 6231});
+  scope(true);
+  phrases({u"الناس"});
+  w.N4->Click();
+  EXPECT_EQ(indexes(), (std::vector<int>{6236, 6231}));
+  EXPECT_EQ(grid().Cell(1, 2), u"2");
+  EXPECT_EQ(f.Gauge1->MaxValue, 3);
+
+  // With the table in the no-results state nothing happens at all.
+  f.nigatif(0);
+  f.bit(0);
+  f.Unit1.n = 0;
+  w.N5->Click();
+  EXPECT_EQ(f.Unit1.n, 0);
+  EXPECT_EQ(grid().RowCount(), 2);
+  EXPECT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+
+  // Switched off, the whole variant is searched whatever the table shows.
+  scope(false);
+  w.N4->Click();
+  EXPECT_GT(rows(), 2);
+  EXPECT_EQ(grid().Cell(0, rows()), u"6236");
+}
+
+TEST_F(MultiPhraseTest, AnEmptyPhraseListsEveryVerseAsASubstringAndNoneIndependently) {
+  phrases({u""});
+  w.N5->Click();
+  EXPECT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+  substring();
+  for (ui::MenuItem* item : {w.N4, w.N1, w.N2, w.N3}) {
+    item->Click();
+    EXPECT_EQ(rows(), 6236);
+  }
+}
+
+}  // namespace
