@@ -841,6 +841,7 @@ class RichEditBinding : public Binding {
     }
     insert(pos, static_cast<int>(text.size()), plain);
     cur.endEditBlock();
+    paintedRuns_ = !rich_.Runs().empty();
   }
 
   void applyFont(const QFont& f) override {
@@ -876,8 +877,10 @@ class RichEditBinding : public Binding {
     if (textChanged) {
       textVersion_ = rich_.TextVersion();
       runsVersion_ = rich_.RunsVersion();
-      // What the user typed is already in the widget.
-      bool same = !force && rich_.Runs().empty() && U(edit_->toPlainText().replace("\n", "\r\n")) == rich_.Text();
+      // What the user typed is already in the widget, unless it still shows colours the text
+      // no longer has.
+      bool same = !force && !paintedRuns_ && rich_.Runs().empty() &&
+                  U(edit_->toPlainText().replace("\n", "\r\n")) == rich_.Text();
       if (!same) rebuild();
       else map_.Build(rich_.Text());
     }
@@ -898,6 +901,7 @@ class RichEditBinding : public Binding {
   QTextEdit* edit_;
   PositionMap map_;
   std::uint64_t textVersion_ = ~0ull, runsVersion_ = ~0ull;
+  bool paintedRuns_ = false;  // the widget shows coloured runs
   int selStart_ = -1, selLength_ = -1;
   bool hide_ = false, border_ = false, typing_ = false;
 };
