@@ -50,6 +50,19 @@ void TForm1::wire_menus() {
   on(N97, [this] { N97Click(); });
   on(N98, [this] { N98Click(); });
 
+  // Tool launching: the tool windows, the calculator, the rules-of-counting document and the
+  // letter hand-off to the phrase list.
+  BitBtn4->OnClick = [this] { BitBtn4Click(); };
+  on(N108, [this] { N108Click(); });
+  on(N12, [this] { N12Click(); });
+  on(N47, [this] { N47Click(); });
+  on(N113, [this] { N113Click(); });
+  on(N78, [this] { N78Click(); });
+  on(N96, [this] { N96Click(); });
+  on(N91, [this] { N91Click(); });
+  on(N44, [this] { N44Click(); });
+  on(N82, [this] { N82Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

@@ -193,6 +193,30 @@ class TForm1 : public ui::Form, public Unit1Menus {
 
   // ------------------------------------------------------------------ tool launching
 
+  // The tool windows, each shown modally: the go-to-verse dialog (F5), the about box (F1), the
+  // prime factorisation window (Ctrl+F12), the notebook, the phrase list window (from the
+  // letter box's menu and, Ctrl+N, for the multi-phrase searches), the choose-verses and the
+  // choose-surahs windows.
+  void BitBtn4Click();
+  void N108Click();
+  void N12Click();
+  void N47Click();
+  void N113Click();
+  void N78Click();
+  void N96Click();
+  void N91Click();
+  // The desktop calculator (main menu, Ctrl+T; table menu).
+  void N44Click();
+  void N82Click();
+  // Writes the rules-of-counting document into the current folder and opens it (Ctrl+K).
+  void N27Click();
+  // The letter hand-off to the phrase list: clear it; clear it and add every letter; add every
+  // letter of the letter box and show the list; add the letters it does not hold yet and show it.
+  void N109Click();
+  void N90Click();
+  void idafakol();
+  void N92Click();
+
   // ------------------------------------------------------------------ phrase search
 
   // Searches the whole active text (verse table) or the 114 surah texts (surah table) for m.

@@ -1,6 +1,96 @@
 #include "tool_windows/Unit2.h"
 
+#include "main_window/numbers.h"
+#include "main_window/tform1.h"
+#include "text/tri.h"
+
+namespace {
+
+ui::TFont ListFont() {
+  ui::TFont f;
+  f.Name = u"Times New Roman";
+  f.Height = 19;
+  return f;
+}
+
+}  // namespace
+
+std::u16string TForm2::ListLabel(int s) {
+  if (s == 21) return u"021-الانبياء";
+  if (s == 87) return u"087-الاعلى";
+  return Tri::name_surah(Tri::surah(s));
+}
+
 TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form2"), Forms(forms) {
   Caption = u"إختيار آية كريمة";
   Visible = false;
+  BorderStyle = ui::TBorderStyle::bsDialog;
+  Position = ui::TPosition::poMainFormCenter;
+  RightToLeft = true;
+  MinimizeButton = false;
+  ClientWidth = 274;
+  ClientHeight = 544;
+
+  // In this right-to-left window alLeft stands at the right edge.
+  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
+  ListBox1->Align = ui::TAlign::alLeft;
+  ListBox1->Width = 138;
+  ListBox1->Font = ListFont();
+  for (int s = 1; s <= Tri::kSurahCount; ++s) ListBox1->Items.Add(ListLabel(s));
+
+  Button1 = &Make<ui::Button>(u"Button1");
+  Button1->Align = ui::TAlign::alLeft;
+  Button1->Width = 64;
+  Button1->Font = ListFont();
+  Button1->Caption = u"موافق";
+
+  ListBox2 = &Make<ui::ListBox>(u"ListBox2");
+  ListBox2->Align = ui::TAlign::alClient;
+  ListBox2->Font = ListFont();
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  ListBox1->OnClick = [this] { ListBox1Click(); };
+  ListBox2->OnClick = [this] { ListBox2Click(); };
+  Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TForm2::FormCreate() {
+  Height = App().host().ScreenHeight() - 30;
+  Changed();
+}
+
+void TForm2::FormShow() {
+  ListBox1->SetItemIndex(-1);
+  ListBox2->SetItemIndex(-1);
+}
+
+void TForm2::ListBox1Click() {
+  if (ListBox1->ItemIndex() < 0) return;
+  a = static_cast<std::uint16_t>(ListBox1->ItemIndex());
+  b = 0;
+  ListBox2->Items.Clear();
+  const int verses = Tri::aya_count(a + 1);
+  for (int v = 1; v <= verses; ++v) ListBox2->Items.Add(num::Str(v));
+  ListBox2->SetItemIndex(-1);
+}
+
+void TForm2::ListBox2Click() {
+  if (ListBox2->ItemIndex() < 0) return;
+  b = static_cast<std::uint16_t>(ListBox2->ItemIndex());
+}
+
+void TForm2::Button1Click() {
+  g = static_cast<std::uint16_t>(Tri::surah(a + 1) + b);
+  const std::u16string wanted = num::Str(g);
+  ui::StringGrid& grid = *Forms.Form1->StringGrid1;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (grid.Cell(0, r) != wanted) continue;
+    grid.SetRow(r);
+    grid.SetFocus();
+    b = 0;
+    Close();
+    return;
+  }
+  App().host().ShowMessage(u"لا يوجد هذه الآية في نتائج البحث");
 }
