@@ -284,4 +284,47 @@ TEST_F(OrderingTest, RowsComeBackFromTheActiveVariant) {
   }
 }
 
+TEST_F(OrderingTest, TheTableMenuOffersAndRunsTheOrderings) {
+  search(u"المفلحون");
+  f.PopupMenu1->Opening();
+  ASSERT_TRUE(f.N73->Visible);
+  ASSERT_TRUE(f.N84->Visible);
+  const std::vector<int> before = identities(0);
+  f.N73->Click();
+  EXPECT_EQ(identities(0), std::vector<int>(before.rbegin(), before.rend()));
+  f.N84->Click();
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), -1);
+  // Verses 2:5 and 31:5 (the twins 12 and 3474) hold the lowest verse number; the rest follow.
+  EXPECT_EQ(number(0, 1), 12);
+  EXPECT_EQ(cell(3, 1), u"5");
+  for (int r = 2; r < rows(); ++r) {
+    const int a = number(3, r - 1), b = number(3, r);
+    EXPECT_TRUE(a < b || (a == b && number(0, r - 1) < number(0, r))) << r;
+  }
+}
+
+TEST_F(OrderingTest, TheAllSurahsViewComesBackInMushafOrder) {
+  // Another option chosen before: the fresh surah table is ordered, so its numbers come back
+  // plain and its repetitions as "0000".
+  f.RadioGroup1->UserClick(3);
+  f.BitBtn2Click();
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+  EXPECT_EQ(identities(1).front(), 1);
+  EXPECT_EQ(cell(1, 2), u"2");
+  EXPECT_EQ(cell(6, 2), u"0000");
+  // Already in the first option: the view's own cells stay.
+  f.BitBtn2Click();
+  EXPECT_EQ(cell(1, 2), u"002");
+  EXPECT_EQ(cell(6, 2), u"0");
+  // The all-verses view and a search cut the table to one row before they choose it.
+  f.RadioGroup1->UserClick(2);
+  f.BitBtn3Click();
+  EXPECT_EQ(identities(0).back(), 6236);
+  EXPECT_EQ(cell(7, 1), u"0");
+  f.RadioGroup1->UserClick(4);
+  search(u"المفلحون");
+  EXPECT_EQ(cell(7, 1), u"1");
+  EXPECT_EQ(number(0, 1), 12);
+}
+
 }  // namespace
