@@ -63,6 +63,18 @@ void TForm1::wire_menus() {
   on(N44, [this] { N44Click(); });
   on(N82, [this] { N82Click(); });
 
+  // Word statistics: the word frequency tables and the word selection statistics.
+  on(N13, [this] { N13Click(); });
+  on(N15, [this] { N15Click(); });
+  on(N9, [this] { N9Click(); });
+  on(N10, [this] { N10Click(); });
+  on(N11, [this] { N11Click(); });
+  on(N17, [this] { N17Click(); });
+  on(N18, [this] { N18Click(); });
+  on(N02, [this] { N02Click(); });
+  on(N43, [this] { N43Click(); });
+  on(N45, [this] { N45Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

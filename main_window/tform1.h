@@ -250,6 +250,26 @@ class TForm1 : public ui::Form, public Unit1Menus {
 
   // ------------------------------------------------------------------ word statistics
 
+  // The word frequency table of ss from position r (1-based) into the word table window, shown
+  // modally; the caller has written the window's caption.
+  void farz(const std::u16string& ss, int r);
+  // The highlight phrases of the word preview from c: one phrase, or one per character while
+  // Unit1.na3am holds.
+  void tafkik(const std::u16string& c);
+  void N13Click();  // the words of the verse table (F11)
+  void N15Click();  // the words of the display box (F12)
+  void N9Click();   // words that begin with the search text (Ctrl+F6)
+  void N10Click();  // words that end with it (Ctrl+F7)
+  void N11Click();  // words that begin with one text and end with another (Ctrl+F8)
+  void N17Click();  // words of a number of letters (Ctrl+F9)
+  void N18Click();  // words that contain the search text (Ctrl+F5)
+  void N02Click();  // words with the nabra sign (hidden item)
+  void N43Click();  // words that hold the letters in their order (Ctrl+F10)
+  void N45Click();  // words that hold the letters in any order (Alt+F12)
+  // The search box text of a word statistic; false after `message` (the search box focused,
+  // its text selected) when it is empty or the placeholder.
+  bool WordTextGiven(const std::u16string& message);
+
   // ------------------------------------------------------------------ filters, locators, ordering, exports, temporary save
 
   // Locators: word k of the display box (Ctrl+F1) and of the verse table (Ctrl+F2), letter k of

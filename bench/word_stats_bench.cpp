@@ -1,0 +1,59 @@
+// The word statistics over the whole text: the word frequency table of all 6236 verses (86966
+// words, 13144 distinct, into the word table), a selection statistic, and the word table's
+// orders on that table. The gauge's repaints are counted: they show progress during the scan.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "tool_windows/Unit3.h"
+#include "ui/scripted_host.h"
+
+namespace {
+
+struct WordsProgram {
+  ui::ScriptedHost host;
+  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
+  TForm1& form = program->Form1();
+  TForm3& words = program->Form3();
+  int repaints = 0;
+  WordsProgram() {
+    form.Show();
+    form.Resized(1280, 800);
+    form.Gauge1->OnRepaint = [this] { ++repaints; };
+  }
+};
+
+// F11 right after start-up: the whole verse table's words into the word table window.
+void BM_WordFrequencyWholeText(benchmark::State& state) {
+  WordsProgram p;
+  for (auto _ : state) p.form.N13Click();
+  state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
+  state.counters["repaints/run"] = benchmark::Counter(p.repaints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WordFrequencyWholeText)->Unit(benchmark::kMillisecond);
+
+// Ctrl+F5 with "ل": the words of the whole text that contain a letter.
+void BM_WordsContaining(benchmark::State& state) {
+  WordsProgram p;
+  p.form.Edit1->Text = u"ل";
+  for (auto _ : state) p.form.N18Click();
+  state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
+}
+BENCHMARK(BM_WordsContaining)->Unit(benchmark::kMillisecond);
+
+// The word table's alphabetical order and back to first appearance, on the whole-text table.
+void BM_WordTableOrders(benchmark::State& state) {
+  WordsProgram p;
+  p.form.N13Click();
+  for (auto _ : state) {
+    p.words.RadioGroup1->UserClick(1);
+    p.words.RadioGroup1->UserClick(0);
+  }
+  state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
+}
+BENCHMARK(BM_WordTableOrders)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,316 @@
+// The word statistics of the main window: the word frequency tables (F11, F12) and the word
+// selection statistics, as they fill the word table window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/numbers.h"
+#include "search_fixture.h"
+#include "text/tri.h"
+#include "tool_windows/Unit3.h"
+
+namespace {
+
+class WordStatsTest : public MainWindowTest {
+ protected:
+  TForm3& w = program.Form3();
+
+  ui::StringGrid& table() { return *w.StringGrid1; }
+  int wordRows() { return table().RowCount() - 1; }
+  const std::u16string& word(int r) { return table().Cell(2, r); }
+  std::vector<std::u16string> words() {
+    std::vector<std::u16string> out;
+    for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
+    return out;
+  }
+  int rowOf(const std::u16string& s) {
+    for (int r = 1; r < table().RowCount(); ++r)
+      if (word(r) == s) return r;
+    return -1;
+  }
+  static std::u16string summary(long long T, long long n, long long L) {
+    return u"الكلمات " + num::Str(T) + u"    النوع " + num::Str(n) + u"    الحروف " + num::Str(L);
+  }
+  int shownTimes() {
+    int n = 0;
+    for (const auto& name : host.modalForms) n += name == u"Form3";
+    return n;
+  }
+  // The word table of the whole active text with a statistic that every word passes.
+  void expectNoResults() {
+    EXPECT_EQ(table().RowCount(), 2);
+    EXPECT_EQ(word(1), u"");
+    EXPECT_EQ(w.Label2->Caption, u"لا يوجد نتائج");
+    EXPECT_TRUE(w.RichEdit1->Text().empty());
+    EXPECT_EQ(w.ListBox1->Count(), 0);
+  }
+};
+
+TEST_F(WordStatsTest, WholeTextWordFrequencyInBothVariants) {
+  press(ui::VK_F11);
+  ASSERT_EQ(shownTimes(), 1);
+  EXPECT_EQ(w.Caption, u"فرز كلمات كل القرآن الكريم");
+  EXPECT_EQ(wordRows(), 13144);
+  EXPECT_EQ(w.Label2->Caption, summary(86966, 13144, 322604));
+  // The header "نص الآية الكريمة" is scanned but not counted: the first word is the first verse's.
+  EXPECT_EQ(word(1), u"بسم");
+  EXPECT_EQ(rowOf(u"الكريمة"), -1);
+  const int waw = rowOf(u"و");
+  ASSERT_GT(waw, 0);
+  EXPECT_EQ(table().Cell(4, waw), u"9534");
+  EXPECT_EQ(table().Cell(3, waw), u"1");
+  EXPECT_EQ(table().Cell(0, 5), u"5");
+  EXPECT_EQ(table().Cell(1, 5), u"5");
+  EXPECT_EQ(table().ColWidth(0), 0);
+  EXPECT_EQ(table().Cell(4, 0), u"التكرار");
+  EXPECT_EQ(table().Cell(4, rowOf(u"بسم")).size(), 4u);  // zero-filled to four digits
+  EXPECT_EQ(f.ka, 0);
+  EXPECT_TRUE(w.RadioGroup1->Enabled);
+  EXPECT_FALSE(f.Gauge1->Visible);
+  EXPECT_EQ(f.Gauge1->MaxValue, static_cast<int>(grid().ColText(4).size()));
+  EXPECT_EQ(rows(), 6237);  // the main table is not touched
+
+  press(ui::VK_F2);
+  press(ui::VK_F11);
+  EXPECT_EQ(wordRows(), 14543);
+  EXPECT_EQ(w.Label2->Caption, summary(77432, 14543, 322604));
+  EXPECT_EQ(rowOf(u"و"), -1);
+}
+
+TEST_F(WordStatsTest, PartOfTheVerseTableInItsRowOrder) {
+  grid().SetRowCount(13);  // the first twelve verses
+  Tri::retri_aya(grid());   // last verse first
+  press(ui::VK_F11);
+  EXPECT_EQ(w.Caption, u"فرز كلمات 12 آية المعروضة في جدول الآيات");
+  // Verse 12 is the fifth of surah 2; its first word comes first now.
+  const std::u16string first = cell(4, 1).substr(0, cell(4, 1).find(u' '));
+  EXPECT_EQ(word(1), first);
+  // The last word of the last row is counted although no blank follows it.
+  const std::u16string& last = cell(4, 12);
+  EXPECT_GT(rowOf(last.substr(last.rfind(u' ') + 1)), 0);
+  // "الله" and "لله" are two words.
+  EXPECT_GT(rowOf(u"الله"), 0);
+  EXPECT_GT(rowOf(u"لله"), 0);
+}
+
+TEST_F(WordStatsTest, OneWordVerseOfTheDisplayBox) {
+  grid().SetRow(8);  // surah 2, verse 1: الم
+  ASSERT_EQ(f.RichEdit1->Text(), u"الم");
+  press(ui::VK_F12);
+  ASSERT_EQ(shownTimes(), 1);
+  EXPECT_EQ(w.Caption, u"فرز كلمات الآية رقم 1 من سورة 002-البقرة");
+  ASSERT_EQ(wordRows(), 1);
+  EXPECT_EQ(table().RowCells(1), (std::vector<std::u16string>{u"1", u"1", u"الم", u"3", u"0001"}));
+  EXPECT_EQ(w.Label2->Caption, summary(1, 1, 3));
+  EXPECT_FALSE(w.RadioGroup1->Enabled);
+  EXPECT_EQ(w.RichEdit1->Text(), u"الم");
+  EXPECT_EQ(w.RichEdit1->AttributesAt(0).Color, ui::clBlack);
+
+  // In the surah table the caption names the surah.
+  f.BitBtn2Click();
+  ASSERT_FALSE(f.RichEdit1->Text().empty());
+  press(ui::VK_F12);
+  EXPECT_EQ(w.Caption, u"فرز كلمات سورة الفاتحة");
+  const std::u16string surah = f.RichEdit1->Text();
+  EXPECT_EQ(w.Label2->Caption.substr(0, w.Label2->Caption.find(u"    ")),
+            u"الكلمات " + num::Str(Tri::nb_kalimat(surah)));
+  EXPECT_EQ(w.Label2->Caption.substr(w.Label2->Caption.rfind(u' ') + 1), num::Str(Tri::nb_harf(surah)));
+}
+
+TEST_F(WordStatsTest, NothingToCountShowsTheMessageOnly) {
+  press(ui::VK_F12);
+  const std::u16string caption = w.Caption;
+  const int before = wordRows();
+  f.nigatif(0);
+  f.N13Click();
+  f.N15Click();
+  EXPECT_EQ(host.messages, (std::vector<std::u16string>{u"لا يوجد أي نص لفرز كلماته", u"لا يوجد أي نص لفرز كلماته"}));
+  EXPECT_EQ(shownTimes(), 1);
+  EXPECT_EQ(w.Caption, caption);
+  EXPECT_EQ(wordRows(), before);
+}
+
+TEST_F(WordStatsTest, LetterCountOneInBothVariants) {
+  type(u"1");
+  press(ui::VK_F9, ui::ssCtrl);
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي عدد حروفها *1*  في القرآن الكريم كله");
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"و", u"ص", u"ق", u"ن"}));
+  EXPECT_EQ(table().Cell(4, 1), u"9534");
+  EXPECT_EQ(table().Cell(4, 2), u"0001");
+  EXPECT_EQ(w.Label2->Caption, summary(9537, 4, 9537));
+  EXPECT_EQ(f.ka, 0);
+
+  press(ui::VK_F2);
+  press(ui::VK_F9, ui::ssCtrl);
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"ص", u"ق", u"ن"}));
+}
+
+TEST_F(WordStatsTest, LetterCountInputs) {
+  type(u"007");
+  press(ui::VK_F9, ui::ssCtrl);
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي عدد حروفها *007*  في القرآن الكريم كله");
+  ASSERT_GT(wordRows(), 1);
+  for (int r = 1; r < table().RowCount(); ++r) EXPECT_EQ(table().Cell(3, r), u"7");
+
+  type(u"0");
+  press(ui::VK_F9, ui::ssCtrl);
+  expectNoResults();
+  EXPECT_EQ(shownTimes(), 2);
+
+  // Arabic-Indic digits are read by their value.
+  type(u"٣");
+  press(ui::VK_F9, ui::ssCtrl);
+  EXPECT_EQ(table().Cell(3, 1), u"3");
+
+  // Not a number, or beyond the 32-bit range: the statistic's own message, nothing shown.
+  int i = 0;
+  for (const char16_t* bad : {u"", u"x1", u"2147483648", u"99999999999"}) {
+    SCOPED_TRACE(i++);
+    host.messages.clear();
+    type(bad);
+    f.N17Click();
+    EXPECT_EQ(host.messages, (std::vector<std::u16string>{u"أكتب عدد حروف الكلمة في مربع البحث"}));
+    EXPECT_TRUE(f.Edit1->Focused());
+    EXPECT_EQ(f.Edit1->SelLength, static_cast<int>(f.Edit1->Text.size()));
+  }
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(shownTimes(), 3);
+}
+
+TEST_F(WordStatsTest, ContainsHighlightsTheText) {
+  f.Unit1.na3am = true;
+  type(u"الله");
+  press(ui::VK_F5, ui::ssCtrl);
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"الله", u"بالله", u"فالله", u"اللهم", u"ابالله", u"تالله",
+                                                 u"اللهو", u"اللهب"}));
+  EXPECT_EQ(w.Label2->Caption.substr(0, 13), u"الكلمات 2557 ");
+  EXPECT_EQ(f.ka, 1);
+  EXPECT_EQ(f.Unit1.ar3ibara3[1], u"الله");
+  EXPECT_FALSE(f.Unit1.na3am);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.RichEdit1->AttributesAt(i).Color, ui::clRed);
+}
+
+TEST_F(WordStatsTest, LettersInOrderAndInAnyOrder) {
+  type(u"قل");
+  press(ui::VK_F10, ui::ssCtrl);
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *قل*   بالترتيب في القرآن الكريم كله");
+  EXPECT_GT(rowOf(u"قال"), 0);
+  EXPECT_EQ(rowOf(u"لقد"), -1);
+  EXPECT_EQ(f.ka, 2);
+  EXPECT_EQ(f.Unit1.ar3ibara3[1], u"ق");
+  EXPECT_EQ(f.Unit1.ar3ibara3[2], u"ل");
+  EXPECT_FALSE(f.Unit1.na3am);
+
+  press(ui::VK_F12, ui::ssAlt);
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *قل*  بدون مراعاة الترتيب في القرآن الكريم كله");
+  EXPECT_GT(rowOf(u"قال"), 0);
+  EXPECT_GT(rowOf(u"لقد"), 0);
+
+  type(u"لل");
+  press(ui::VK_F12, ui::ssAlt);
+  EXPECT_GT(rowOf(u"الله"), 0);
+  EXPECT_EQ(rowOf(u"قال"), -1);
+  for (const auto& s : words()) EXPECT_NE(s.find(u'ل'), s.rfind(u'ل')) << std::string(s.begin(), s.end());
+}
+
+TEST_F(WordStatsTest, BeginsAndEndsWithTheSearchText) {
+  type(u"ال ");
+  press(ui::VK_F6, ui::ssCtrl);
+  EXPECT_EQ(shownTimes(), 1);
+  expectNoResults();
+
+  type(u"الرح");
+  press(ui::VK_F6, ui::ssCtrl);
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي تبدأ بـ *الرح*  في القرآن الكريم كله");
+  EXPECT_EQ(word(1), u"الرحمن");
+  for (const auto& s : words()) EXPECT_EQ(s.substr(0, 4), u"الرح");
+
+  type(u"يم");
+  press(ui::VK_F7, ui::ssCtrl);
+  EXPECT_EQ(word(1), u"الرحيم");
+  for (const auto& s : words()) EXPECT_EQ(s.substr(s.size() - 2), u"يم");
+  EXPECT_EQ(f.Unit1.ar3ibara3[1], u"يم");
+
+  // The search box's placeholder counts as no text.
+  host.messages.clear();
+  type(TForm1::kPlaceholder);
+  f.N9Click();
+  f.N10Click();
+  f.N18Click();
+  f.N43Click();
+  f.N45Click();
+  EXPECT_EQ(host.messages, (std::vector<std::u16string>{u"أكتب بداية الكلمة في مربع البحث", u"أكتب نهاية الكلمة في مربع البحث",
+                                                       u"أكتب المطلوب في مربع البحث", u"أكتب المطلوب في مربع البحث",
+                                                       u"أكتب المطلوب في مربع البحث"}));
+  EXPECT_EQ(shownTimes(), 3);
+}
+
+TEST_F(WordStatsTest, BeginAndEndTexts) {
+  host.inputAnswers = {u"ال", u"لم"};
+  press(ui::VK_F8, ui::ssCtrl);
+  ASSERT_EQ(host.inputs.size(), 2u);
+  EXPECT_EQ(host.inputs[0].caption, u"مربع الإدخال");
+  EXPECT_EQ(host.inputs[1].prompt, u"أكتب نهاية الكلمة التي تبحث عنها");
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي تبدأ بـ *ال*   وتنتهي بـ *لم*  في القرآن الكريم كله");
+  EXPECT_GT(rowOf(u"الم"), 0);  // the two parts overlap
+  EXPECT_EQ(f.ka, 4);
+  EXPECT_FALSE(f.Unit1.na3am);
+  EXPECT_EQ(f.Unit1.X, 2);
+
+  // A cancelled first box still asks for the end text, keeps both and refuses.
+  host.inputs.clear();
+  host.inputAnswers = {u"", u"ون"};
+  f.N11Click();
+  EXPECT_EQ(host.inputs.size(), 2u);
+  EXPECT_EQ(host.messages.back(), u"أكتب بداية الكلمة ونهايتها أيضا");
+  EXPECT_EQ(f.Unit1.b, u"ون");
+  EXPECT_EQ(f.Unit1.Y, 2);
+  EXPECT_EQ(shownTimes(), 1);
+}
+
+TEST_F(WordStatsTest, ScopeSwitchScansTheShownSurahOrTheTableColumn) {
+  f.N88->Checked = true;
+  type(u"ال");
+  f.N9Click();  // all 6236 verses in the table: still the whole-text tail
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي تبدأ بـ *ال*  في القرآن الكريم كله");
+
+  grid().SetRowCount(8);  // surah 1 only
+  f.N9Click();
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي تبدأ بـ *ال*  في 7  آية المعروضة في جدول الآيات");
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"الله", u"الرحمن", u"الرحيم", u"الحمد", u"العلمين", u"الدين",
+                                                 u"الصرط", u"المستقيم", u"الذين", u"المغضوب", u"الضالين"}));
+
+  f.BitBtn2Click();
+  grid().SetRow(112);  // surah 112 in the display box
+  type(u"ا");
+  f.N18Click();
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي يوجد بها *ا*  في سورة الإخلاص");
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"الله", u"احد", u"الصمد", u"كفوا"}));
+}
+
+TEST_F(WordStatsTest, TafkikSplitsIntoCharactersInTwoPhraseMode) {
+  f.Unit1.na3am = true;
+  f.tafkik(u"ابا");
+  EXPECT_EQ(f.ka, 3);
+  EXPECT_EQ(f.Unit1.ar3ibara3.size(), 6u);
+  EXPECT_EQ(f.Unit1.ar3ibara3[3], u"ا");
+  f.tafkik(u"");
+  EXPECT_EQ(f.ka, 0);
+  f.Unit1.na3am = false;
+  f.tafkik(u"ابا");
+  EXPECT_EQ(f.ka, 1);
+  EXPECT_EQ(f.Unit1.ar3ibara3[1], u"ابا");
+}
+
+TEST_F(WordStatsTest, NabraStatisticFindsNothingInTheBuiltInText) {
+  f.Unit1.na3am = true;
+  f.ka = 3;
+  f.N02Click();
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات التي يوجد بها رمز النبرة في كل القرآن الكريم");
+  expectNoResults();
+  EXPECT_EQ(f.ka, 3);  // no word: the highlight phrases stay
+  EXPECT_TRUE(f.Unit1.na3am);
+}
+
+}  // namespace

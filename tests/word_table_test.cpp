@@ -1,0 +1,390 @@
+// The word table window: the word preview, its context menu, the export, the hand-off to the
+// phrase list, and its own orders, filters, deletion and complementary word table.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main_window/numbers.h"
+#include "search_fixture.h"
+#include "text/tri.h"
+#include "tool_windows/Unit3.h"
+#include "tool_windows/liste.h"
+#include "ui/text_file.h"
+#include "ui/utf.h"
+
+namespace {
+
+class WordTableTest : public MainWindowTest {
+ protected:
+  TForm3& w = program.Form3();
+  TForm4& list = program.Form4();
+
+  ui::StringGrid& table() { return *w.StringGrid1; }
+  int wordRows() { return table().RowCount() - 1; }
+  const std::u16string& word(int r) { return table().Cell(2, r); }
+  std::vector<std::u16string> words() {
+    std::vector<std::u16string> out;
+    for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
+    return out;
+  }
+  std::vector<std::u16string> column(int c) {
+    std::vector<std::u16string> out;
+    for (int r = 1; r < table().RowCount(); ++r) out.push_back(table().Cell(c, r));
+    return out;
+  }
+  std::vector<std::u16string> letterList() { return w.ListBox1->Items.items(); }
+  int count(int r) { return Tri::parse_number(table().Cell(4, r)).value_or(-1); }
+  // The word table (F11) of the verse table cut to its rows first to last.
+  void tableOfRows(int first, int last) {
+    std::vector<std::vector<std::u16string>> keep;
+    for (int r = first; r <= last; ++r) keep.push_back(grid().RowCells(r));
+    grid().SetRowCount(static_cast<int>(keep.size()) + 1);
+    for (size_t i = 0; i < keep.size(); ++i) grid().SetRowCells(static_cast<int>(i) + 1, keep[i]);
+    if (grid().RowCount() > 2) grid().SetRow(2);
+    grid().SetRow(1);
+    press(ui::VK_F11);
+  }
+  void expectNoResults() {
+    EXPECT_EQ(table().RowCount(), 2);
+    EXPECT_EQ(word(1), u"");
+    EXPECT_EQ(w.Label2->Caption, u"لا يوجد نتائج");
+    EXPECT_TRUE(w.RichEdit1->Text().empty());
+    EXPECT_EQ(w.ListBox1->Count(), 0);
+    EXPECT_FALSE(w.RadioGroup1->Enabled);
+  }
+  std::u16string summary() {
+    long long T = 0, L = 0;
+    for (int r = 1; r < table().RowCount(); ++r) {
+      T += count(r);
+      L += static_cast<long long>(count(r)) * Tri::parse_number(table().Cell(3, r)).value_or(0);
+    }
+    return u"الكلمات " + num::Str(T) + u"    النوع " + num::Str(wordRows()) + u"    الحروف " + num::Str(L);
+  }
+  void popup() { w.PopupMenu1->Opening(); }
+};
+
+// ------------------------------------------------------------------------ preview
+
+TEST_F(WordTableTest, PreviewCountsTheLettersAndPaintsThePhrases) {
+  f.ka = 0;
+  w.vostrel(u"الله");
+  EXPECT_EQ(letterList(), (std::vector<std::u16string>{u"عدد الحروف 3", u"--------------", u"1 = ا", u"1 = ه", u"2 = ل"}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.RichEdit1->AttributesAt(i).Color, ui::clBlack);
+  EXPECT_EQ(w.RichEdit1->SelStart(), 0);
+  EXPECT_EQ(w.RichEdit1->SelLength(), 0);
+
+  // Overlapping occurrences are all red; a phrase longer than the word colours nothing.
+  f.ka = 2;
+  f.Unit1.ar3ibara3 = {u"", u"لل", u"اللهمم"};
+  w.vostrel(u"اللله");
+  const std::vector<ui::TColor> expected{ui::clBlack, ui::clRed, ui::clRed, ui::clRed, ui::clBlack};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.RichEdit1->AttributesAt(i).Color, expected[static_cast<size_t>(i)]) << i;
+
+  w.vostrel(u"");
+  EXPECT_EQ(letterList(), (std::vector<std::u16string>{u"عدد الحروف 0", u"--------------"}));
+}
+
+TEST_F(WordTableTest, SelectingARowPreviewsItsWordAndShowingResetsTheWindow) {
+  tableOfRows(1, 7);
+  ASSERT_GT(wordRows(), 5);
+  table().UserSelectRow(3);
+  EXPECT_EQ(w.RichEdit1->Text(), word(3));
+  // The window was shown: the first order chosen, the export enabled, the two-line hint.
+  EXPECT_TRUE(w.Unit3.awal);
+  EXPECT_EQ(w.RadioGroup1->ItemIndex(), 0);
+  EXPECT_TRUE(w.BitBtn1->Enabled);
+  EXPECT_EQ(table().Hint, std::u16string(u"نقر مزدوج على الكلمة لإضافتها للقائمة أو  Enter") + u"\r" +
+                              u"لمزيد من الخيارات إضغط زر الفأرة الأيمن");
+}
+
+TEST_F(WordTableTest, ReverseKeepsTheOrderNumbersAndTheSelection) {
+  tableOfRows(1, 1);  // بسم الله الرحمن الرحيم
+  table().SetRow(2);
+  w.N1Click();
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"الرحيم", u"الرحمن", u"الله", u"بسم"}));
+  EXPECT_EQ(column(1), (std::vector<std::u16string>{u"1", u"2", u"3", u"4"}));
+  EXPECT_EQ(column(0), (std::vector<std::u16string>{u"4", u"3", u"2", u"1"}));
+  EXPECT_EQ(w.RichEdit1->Text(), u"الرحيم");
+  EXPECT_EQ(table().Row(), 2);
+}
+
+// ------------------------------------------------------------------------ context menu
+
+TEST_F(WordTableTest, ContextMenuFollowsTheTableAndThePhraseList) {
+  grid().SetRow(8);  // الم: a one-word table
+  press(ui::VK_F12);
+  popup();
+  EXPECT_FALSE(w.N1->Visible);
+  for (ui::MenuItem* item : {w.N21, w.N3, w.N4, w.N5}) EXPECT_FALSE(item->Visible);
+  EXPECT_TRUE(w.N23->Enabled);
+  EXPECT_TRUE(w.N18->Visible);
+  EXPECT_FALSE(w.N22->Enabled);
+  EXPECT_FALSE(w.N25->Enabled);
+  EXPECT_TRUE(w.N19->Visible);
+
+  list.idhafa(u"قل");
+  tableOfRows(1, 2);
+  popup();
+  EXPECT_TRUE(w.N1->Visible);
+  for (ui::MenuItem* item : {w.N21, w.N3, w.N4, w.N5}) EXPECT_TRUE(item->Visible);
+  EXPECT_TRUE(w.N22->Enabled);
+  EXPECT_TRUE(w.N25->Enabled);
+
+  w.NoResults();
+  popup();
+  EXPECT_FALSE(w.N23->Enabled);
+  EXPECT_FALSE(w.N18->Visible);
+  EXPECT_FALSE(w.N22->Enabled);
+
+  f.BitBtn2Click();
+  popup();
+  EXPECT_FALSE(w.N19->Visible);
+  EXPECT_EQ(w.PopupMenu1->Items.Count(), 16);
+}
+
+// ------------------------------------------------------------------------ export
+
+class WordTableExportTest : public WordTableTest {
+ protected:
+  std::filesystem::path dir;
+  void SetUp() override {
+    WordTableTest::SetUp();
+    dir = std::filesystem::temp_directory_path() / ("zendrik-words-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  static std::u16string pad(const std::u16string& s, size_t width) { return s + std::u16string(width - s.size(), u' '); }
+  std::u16string path(const std::string& name) { return ui::FromUtf8((dir / name).string()); }
+  std::vector<std::u16string> lines(const std::string& name) {
+    const std::string bytes = ui::ReadFileBytes(path(name));
+    ui::TextEncoding encoding = ui::TextEncoding::Utf8;
+    const std::u16string text = ui::DecodeText(bytes, &encoding);
+    EXPECT_EQ(encoding, ui::TextEncoding::Ansi);
+    EXPECT_TRUE(text.ends_with(u"\r\n"));
+    return ui::SplitLines(text);
+  }
+};
+
+TEST_F(WordTableExportTest, WritesTheTitleLinesAndThePaddedColumns) {
+  grid().SetRow(8);
+  press(ui::VK_F12);
+  host.fileAnswers = {path("t")};
+  w.BitBtn1Click();
+  const std::u16string dashes = std::u16string(43, u'-') + u" ";
+  EXPECT_EQ(lines("t.doc"),
+            (std::vector<std::u16string>{w.Caption, w.Label2->Caption, u"فرز حسب  ترتيب المصحف", dashes,
+                                         pad(u"الترتيب", 9) + pad(u"الكلمة", 14) + pad(u"عدد الحروف", 12) + pad(u"التكرار", 8),
+                                         dashes, pad(u"1", 9) + pad(u"الم", 14) + pad(u"3", 12) + pad(u"0001", 8),
+                                         dashes}));
+  EXPECT_EQ(f.SaveDialog1.FileName, path("t.doc"));
+  EXPECT_EQ(host.fileDialogs.back().Filter, u"Word|*.doc");
+
+  // No-results state: a line of 43 blanks between the dash lines.
+  w.NoResults();
+  host.fileAnswers = {path("e")};
+  w.BitBtn1Click();
+  const auto empty = lines("e.doc");
+  ASSERT_EQ(empty.size(), 8u);
+  EXPECT_EQ(empty[6], std::u16string(43, u' '));
+
+  // A cancelled dialog writes nothing and keeps the name.
+  host.fileAnswers = {u""};
+  w.BitBtn1Click();
+  EXPECT_EQ(f.SaveDialog1.FileName, path("e.doc"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "e.doc.doc"));
+}
+
+// ------------------------------------------------------------------------ phrase list
+
+TEST_F(WordTableTest, DoubleClickAndEnterHandTheWordToTheSearchBoxAndTheList) {
+  tableOfRows(1, 1);
+  table().UserSelectRow(2);
+  w.KeyPress(u'\r');
+  EXPECT_EQ(f.Edit1->Text, u"الله");
+  EXPECT_EQ(list.ListBox1->Items.items(), (std::vector<std::u16string>{u"الله"}));
+  EXPECT_EQ(list.Label1->Caption, u"1");
+  w.StringGrid1DblClick();
+  EXPECT_EQ(host.messages.back(), u"هذه العبارة سبق وأن أضيفت");
+  EXPECT_EQ(list.ListBox1->Count(), 1);
+}
+
+TEST_F(WordTableTest, AddingAllWordsSkipsListedOnesAndOpensTheListInTheVerseTableOnly) {
+  tableOfRows(1, 1);
+  list.idhafa(u"الله");
+  list.idhafa(u"بسم");
+  list.RadioButton1->SetChecked(true);
+  host.modalForms.clear();
+  w.N18Click();
+  EXPECT_EQ(list.ListBox1->Items.items(), (std::vector<std::u16string>{u"الله", u"بسم", u"الرحمن", u"الرحيم"}));
+  EXPECT_EQ(list.Label1->Caption, u"4");
+  EXPECT_TRUE(list.RadioButton2->Checked);
+  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"Form4"}));
+
+  // Clear and add all, in the surah table: no window is opened.
+  f.BitBtn2Click();
+  host.modalForms.clear();
+  w.N22Click();
+  EXPECT_EQ(list.ListBox1->Items.items(), (std::vector<std::u16string>{u"بسم", u"الله", u"الرحمن", u"الرحيم"}));
+  EXPECT_EQ(list.Label1->Caption, u"4");
+  EXPECT_TRUE(host.modalForms.empty());
+
+  w.N25Click();
+  EXPECT_EQ(list.ListBox1->Count(), 0);
+  EXPECT_EQ(list.Label1->Caption, u"");
+}
+
+// ------------------------------------------------------------------------ orders
+
+TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
+  tableOfRows(1, 7);  // surah 1
+  const std::vector<std::u16string> first = words();
+  const int n = wordRows();
+
+  w.RadioGroup1->UserClick(4);  // occurrences, ties in order of first appearance
+  EXPECT_FALSE(w.Unit3.awal);
+  for (int r = 2; r <= n; ++r) {
+    ASSERT_LE(count(r - 1), count(r));
+    if (count(r - 1) == count(r)) EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+  }
+  EXPECT_EQ(table().Cell(0, 1).size(), 5u);
+  EXPECT_EQ(table().Cell(4, 1).size(), 4u);
+  EXPECT_EQ(w.RichEdit1->Text(), word(1));
+  EXPECT_EQ(table().Row(), 1);
+
+  w.RadioGroup1->UserClick(3);  // letters, ties in order of first appearance
+  for (int r = 2; r <= n; ++r) {
+    const int a = std::stoi(std::string(1, static_cast<char>(table().Cell(3, r - 1)[0])));
+    const int b = std::stoi(std::string(1, static_cast<char>(table().Cell(3, r)[0])));
+    ASSERT_LE(a, b);
+    if (a == b) EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+  }
+
+  w.RadioGroup1->UserClick(1);  // alphabetical
+  EXPECT_EQ(word(1), u"الحمد");
+  w.RadioGroup1->UserClick(2);  // by endings: the words ending in ين stand together
+  const std::vector<std::u16string> byEnd = words();
+  int last = -1;
+  for (int r = 0; r < n; ++r)
+    if (byEnd[static_cast<size_t>(r)].ends_with(u"ين")) {
+      if (last >= 0) EXPECT_EQ(last, r - 1);
+      last = r;
+    }
+
+  w.RadioGroup1->UserClick(0);
+  EXPECT_TRUE(w.Unit3.awal);
+  EXPECT_EQ(words(), first);
+  EXPECT_EQ(table().Cell(0, 1), u"00001");
+  for (int r = 1; r <= n; ++r) EXPECT_EQ(table().Cell(1, r), num::Str(r));
+  EXPECT_EQ(w.Label2->Caption, summary());
+}
+
+// ------------------------------------------------------------------------ filters and deletion
+
+TEST_F(WordTableTest, RangeFilters) {
+  tableOfRows(1, 7);
+  const std::vector<std::u16string> all = words();
+  // Exclude 7..3 keeps every row.
+  host.inputAnswers = {u"7", u"3"};
+  w.N11->Click();
+  EXPECT_EQ(words(), all);
+  EXPECT_EQ(host.inputs[0].prompt, u": تكرار الكلمة أكبر من أو يساوي");
+  EXPECT_EQ(host.inputs[1].prompt, u": وأصغر من أو يساوي ");
+
+  // Keep 5..5 on the letters.
+  host.inputAnswers = {u"5", u"5"};
+  w.N13->Click();
+  for (int r = 1; r <= wordRows(); ++r) EXPECT_EQ(table().Cell(3, r), u"5");
+  EXPECT_EQ(column(1).back(), num::Str(wordRows()));
+  EXPECT_EQ(w.Label2->Caption, summary());
+  EXPECT_EQ(w.RichEdit1->Text(), word(1));
+
+  // Bad bounds: the item's message, nothing changes; a bound beyond the 32-bit range too.
+  const std::vector<std::u16string> kept = words();
+  for (const auto& bad : std::vector<std::vector<std::u16string>>{{u"", u"3"}, {u"1", u"x"}, {u"1", u"99999999999"}}) {
+    host.inputAnswers = {bad[0], bad[1]};
+    w.N12->Click();
+    EXPECT_EQ(host.messages.back(), u"يجب عليك كتابة حدي الحصر لرقم الترتيب");
+    EXPECT_EQ(words(), kept);
+  }
+  EXPECT_TRUE(host.errors.empty());
+
+  // Keep 7..3: nothing is left.
+  host.inputAnswers = {u"7", u"3"};
+  w.N14->Click();
+  expectNoResults();
+}
+
+TEST_F(WordTableTest, DivisibilityAndDeletion) {
+  tableOfRows(1, 7);
+  const std::vector<std::u16string> all = words();
+  host.inputAnswers = {u"1"};
+  w.N7->Click();
+  EXPECT_EQ(words(), all);
+  host.inputAnswers = {u"0"};
+  w.N6->Click();
+  EXPECT_EQ(host.messages.back(), u"أدخل عددا طبيعيا أكبر من الصفر");
+  EXPECT_EQ(host.inputs.back().prompt, u": قابلية القسمة على ");
+  EXPECT_EQ(words(), all);
+  host.inputAnswers = {u"2"};
+  w.N8->Click();  // even order numbers
+  EXPECT_EQ(words()[0], all[1]);
+  EXPECT_EQ(wordRows(), static_cast<int>(all.size()) / 2);
+
+  // Delete rows 3 to 5 of ten rows: seven left, row 2 selected and previewed.
+  tableOfRows(1, 7);
+  while (wordRows() > 10) {
+    table().UserSelectRange(11, wordRows());
+    w.N21Click();
+  }
+  ASSERT_EQ(wordRows(), 10);
+  const std::vector<std::u16string> ten = words();
+  table().UserSelectRange(3, 5);
+  w.KeyDown(ui::VK_DELETE, 0);
+  EXPECT_EQ(wordRows(), 7);
+  EXPECT_EQ(column(1), (std::vector<std::u16string>{u"1", u"2", u"3", u"4", u"5", u"6", u"7"}));
+  EXPECT_EQ(word(3), ten[5]);
+  EXPECT_EQ(table().Row(), 2);
+  EXPECT_EQ(w.RichEdit1->Text(), word(2));
+
+  table().UserSelectRange(1, 7);
+  w.N21Click();
+  expectNoResults();
+}
+
+// ------------------------------------------------------------------------ complementary word table
+
+TEST_F(WordTableTest, ComplementOfTheComplementGivesBackTheWordsOfTheScope) {
+  f.N88->Checked = true;
+  grid().SetRowCount(8);  // surah 1 in the verse table is the scope
+  grid().SetRow(2);
+  grid().SetRow(1);
+  press(ui::VK_F12);  // بسم الله الرحمن الرحيم
+  f.Unit1.na3am = true;
+  w.N23Click();
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في 7  آية المعروضة في جدول الآيات");
+  EXPECT_EQ(word(1), u"الحمد");
+  EXPECT_FALSE(f.Unit1.na3am);
+  for (const char16_t* gone : {u"بسم", u"الله", u"الرحمن", u"الرحيم"})
+    for (const auto& s : words()) EXPECT_NE(s, gone);
+  EXPECT_EQ(w.Gauge1->Progress(), 0);
+
+  w.N23Click();
+  EXPECT_EQ(words(), (std::vector<std::u16string>{u"بسم", u"الله", u"الرحمن", u"الرحيم"}));
+  EXPECT_EQ(column(4), (std::vector<std::u16string>{u"0001", u"0001", u"0002", u"0002"}));
+  EXPECT_EQ(w.Label2->Caption, summary());
+
+  // A table holding every word of its scope: the complement is empty.
+  f.BitBtn2Click();
+  press(ui::VK_F12);  // surah 1 in the surah table; the scope is the display box
+  w.N23Click();
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في سورة الفاتحة");
+  expectNoResults();
+  w.N23Click();  // row 1 holds no word: nothing happens
+  expectNoResults();
+}
+
+}  // namespace
