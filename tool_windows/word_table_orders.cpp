@@ -75,7 +75,8 @@ void TForm3::RadioGroup1Click() {
     }
   }
   Gauge1->SetProgress(0);
-  g.SetRow(2);
+  // Row 2, then row 1: the preview ends on the new first word even when row 1 was current.
+  if (g.RowCount() > 2) g.SetRow(2);
   g.SetRow(1);
   g.SetFocus();
 }
