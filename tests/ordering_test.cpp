@@ -89,7 +89,9 @@ TEST_F(OrderingTest, SearchResultByWordCountKeepsEveryRowsValues) {
   int highest = 0;
   for (const Paint& p : paints) {
     EXPECT_EQ(p.max, 24);
-    if (p.progress > 0) EXPECT_TRUE(p.visible);
+    if (p.progress > 0) {
+      EXPECT_TRUE(p.visible);
+    }
     highest = std::max(highest, p.progress);
   }
   EXPECT_EQ(highest, 24);
