@@ -75,6 +75,18 @@ void TForm1::wire_menus() {
   on(N43, [this] { N43Click(); });
   on(N45, [this] { N45Click(); });
 
+  // Exports to files: the display box, the letter box (also from its own menu), the table and
+  // the two text variants.
+  on(N26, [this] { N26Click(); });
+  on(N35, [this] { N35Click(); });
+  on(N81, [this] { N35Click(); });
+  on(N36, [this] { N36Click(); });
+  on(N38, [this] { N38Click(); });
+  on(N39, [this] { N39Click(); });
+  on(N40, [this] { N40Click(); });
+  on(N33, [this] { N33Click(); });
+  on(N34, [this] { N34Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "main_window/program_forms.h"
 #include "main_window/unit1_menus.h"
@@ -279,7 +280,29 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void N29Click();
   void N30Click();
 
+  // Exports to files for a word processor (doc text exports). The naming rule, shared with the
+  // word table window's export: shows SaveDialog1; when confirmed, the chosen name with ".doc"
+  // appended becomes the dialog's file name and is returned; nothing when cancelled.
+  std::optional<std::u16string> AskDocName();
+  // Writes the lines whole as a doc text export: the Arabic code page without a mark, every
+  // line (the last one too) ended by CR LF; an existing file is replaced.
+  static void WriteDocLines(const std::u16string& name, const std::vector<std::u16string>& lines);
+  // Table export with (bitikrar) and without (dountikrar) the repetition column; b: a verse
+  // text line under every row (verse table only); t: only the selected rows.
+  void bitikrar(bool b, bool t);
+  void dountikrar(bool b, bool t);
+  void N26Click();  // the display box as rich text (Alt+F1)
+  void N35Click();  // the letter box under a heading (Alt+F2; also N81)
+  void N36Click();  // all rows without the verse texts (Alt+F3)
+  void N38Click();  // all rows with the verse texts (Alt+F4)
+  void N39Click();  // the selected rows without the verse texts (Alt+F5)
+  void N40Click();  // the selected rows with the verse texts (Alt+F6)
+  void N33Click();  // the whole variant with the waw apart (Alt+F7)
+  void N34Click();  // the whole variant with the waw joined (Alt+F8)
+
  private:
+  // The table export's lines into ValueListEditor3 (both forms).
+  void TableExportLines(bool repetition, bool b, bool t);
   void BuildLayout();
   // Colours red every occurrence of phrase p (its own length) in the display text; lillah
   // applies the rule of "لله" (the range starts one character earlier and is 4 long).

@@ -1,6 +1,144 @@
 #include "tool_windows/observation.h"
 
+#include <cstdlib>
+#include <exception>
+
+#include "ui/text_file.h"
+#include "ui/utf.h"
+
+namespace observation {
+
+std::optional<NotebookPlace> NotebookLocation() {
+#ifdef _WIN32
+  return NotebookPlace{u"c:\\morvala", u"c:\\morvala\\obs"};
+#else
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') return std::nullopt;
+  std::u16string folder = ui::FromUtf8(home);
+  while (folder.size() > 1 && folder.back() == u'/') folder.pop_back();
+  if (folder != u"/") folder += u'/';
+  folder += u"morvala";
+  return NotebookPlace{folder, folder + u"/obs"};
+#endif
+}
+
+}  // namespace observation
+
+namespace {
+
+ui::EFileError NoHomeFolder() {
+  return ui::EFileError("The notebook has no folder: the home folder is not known.");
+}
+
+}  // namespace
+
 TForm5::TForm5(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form5"), Forms(forms) {
   Caption = u"دفتر الملاحظات";
   Visible = false;
+  BorderStyle = ui::TBorderStyle::bsSizeable;
+  Position = ui::TPosition::poDesktopCenter;
+  RightToLeft = true;
+  ShowHint = true;
+  ClientWidth = 786;
+  ClientHeight = 373;
+
+  PopupMenu1 = &MakePopupMenu(u"PopupMenu1");
+  ui::MenuItem& root = PopupMenu1->Items;
+  Copy1 = &root.Add(u"Copy1", u"نسخ", ui::ShortCut('C', ui::ssCtrl));
+  Cut1 = &root.Add(u"Cut1", u"قص", ui::ShortCut('X', ui::ssCtrl));
+  Paste1 = &root.Add(u"Paste1", u"لصق", ui::ShortCut('V', ui::ssCtrl));
+  root.Add(u"", u"-");
+  SelectAll1 = &root.Add(u"SelectAll1", u"تحديد الكل", ui::ShortCut('A', ui::ssCtrl));
+  N2 = &root.Add(u"N2", u"التراجع عن آخر عملية", ui::ShortCut('Z', ui::ssCtrl));
+  root.Add(u"", u"-");
+  N1 = &root.Add(u"N1", u"تصدير إلى ملف وورد");
+  N5 = &root.Add(u"N5", u"مسح ما في الدفتر كله");
+
+  RichEdit1 = &Make<ui::RichEdit>(u"RichEdit1");
+  RichEdit1->Align = ui::TAlign::alClient;
+  RichEdit1->PlainText = true;
+  RichEdit1->Alignment = ui::TAlignment::taRightJustify;
+  RichEdit1->Font.Name = u"Arial";
+  RichEdit1->Font.Height = 29;
+  RichEdit1->ScrollBars = true;
+  RichEdit1->Hint = u"لخيارات متعددة إضغط على زر الفأرة الأيمن";
+  RichEdit1->Popup = PopupMenu1;
+  RichEdit1->SetText(kInitialText);
+  FocusControl(RichEdit1);
+
+  SaveDialog1.Save = true;
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this](ui::TCloseAction& action) { FormClose(action); };
+  PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
+  Copy1->OnClick = [this] { EditCopy1Execute(); };
+  Cut1->OnClick = [this] { EditCut1Execute(); };
+  Paste1->OnClick = [this] { EditPaste1Execute(); };
+  SelectAll1->OnClick = [this] { EditSelectAll1Execute(); };
+  N2->OnClick = [this] { EditUndo1Execute(); };
+  N1->OnClick = [this] { N1Click(); };
+  N5->OnClick = [this] { N5Click(); };
+}
+
+void TForm5::FormCreate() {
+  const auto place = observation::NotebookLocation();
+  if (!place) throw NoHomeFolder();
+  // A first run creates the folder and keeps the initial line.
+  if (!ui::DirectoryExists(place->folder)) {
+    ui::CreateDir(place->folder);
+    return;
+  }
+  if (ui::FileExists(place->file)) RichEdit1->LoadFromFile(place->file);
+}
+
+void TForm5::FormShow() {
+  RichEdit1->SetFocus();
+  RichEdit1->SetSelStart(0);
+}
+
+void TForm5::FormClose(ui::TCloseAction& Action) {
+  try {
+    const auto place = observation::NotebookLocation();
+    if (!place) throw NoHomeFolder();
+    SaveNotes(place->file);
+    unsaved_.reset();
+  } catch (const std::exception& e) {
+    // The error box, and the window stays open with its text, so that the user can export it.
+    // Closing again without changing the text gives up saving it: the notes then stay in the
+    // window for the rest of the run.
+    const bool again = unsaved_ && *unsaved_ == RichEdit1->Text();
+    unsaved_ = RichEdit1->Text();
+    App().host().ShowError(ui::FromUtf8(e.what()));
+    if (!again) Action = ui::TCloseAction::caNone;
+  }
+}
+
+void TForm5::SaveNotes(const std::u16string& name) {
+  // Notes that the Arabic code page cannot hold as they are (characters outside it, or a
+  // beginning that would read back as a byte-order mark) go to UTF-8 with its mark instead,
+  // which the next load recognises; nothing typed is lost.
+  if (RichEdit1->Encoding == ui::TextEncoding::Ansi) {
+    const std::u16string text = ui::JoinLines(ui::SplitLines(RichEdit1->Text()));
+    if (ui::DecodeText(ui::EncodeText(text, ui::TextEncoding::Ansi)) != text)
+      RichEdit1->Encoding = ui::TextEncoding::Utf8;
+  }
+  RichEdit1->SaveToFile(name);
+}
+
+void TForm5::PopupMenu1Popup() {
+  const bool text = !RichEdit1->Text().empty();
+  N1->Enabled = text;
+  N5->Enabled = text;
+}
+
+void TForm5::N1Click() {
+  std::u16string chosen;
+  if (!App().host().FileDialog(SaveDialog1, chosen)) return;
+  SaveDialog1.FileName = chosen;
+  SaveNotes(chosen + u".doc");
+}
+
+void TForm5::N5Click() {
+  if (App().host().AskYesNo(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟")) RichEdit1->Clear();
 }
