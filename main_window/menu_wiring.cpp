@@ -62,6 +62,10 @@ void TForm1::wire_menus() {
   on(N91, [this] { N91Click(); });
   on(N44, [this] { N44Click(); });
   on(N82, [this] { N82Click(); });
+  on(N27, [this] { N27Click(); });
+  on(N109, [this] { N109Click(); });
+  on(N90, [this] { N90Click(); });
+  on(N92, [this] { N92Click(); });
 
   // Word statistics: the word frequency tables and the word selection statistics.
   on(N13, [this] { N13Click(); });

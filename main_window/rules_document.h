@@ -1,0 +1,7 @@
+// The rules-of-counting document (a PDF) stored in the program. Empty when the build had no
+// means to make it; the command that opens it then opens a copy left in the folder, if any.
+#pragma once
+
+#include <string_view>
+
+std::string_view RulesOfCountingDocument();

@@ -1,0 +1,191 @@
+// Tool launching from the main window: which window each command shows, the calculator, the
+// rules-of-counting document, and the letters handed to the phrase list window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "main_window/rules_document.h"
+#include "tool_windows/liste.h"
+#include "ui/utf.h"
+
+namespace {
+
+class Tools : public ShownMainWindow {
+ protected:
+  TForm4& list = program.Form4();
+
+  // Opens the letter box's menu and chooses an item, as the user does.
+  void Choose(ui::MenuItem* item) {
+    f.PopupMenu2->Opening();
+    item->Click();
+  }
+  // The letters of the letter box's lines below its separator, in its order.
+  std::vector<std::u16string> BoxLetters() {
+    std::vector<std::u16string> v;
+    for (int i = Tri::alkhat(*f.ListBox1) + 1; i < letters().Count(); ++i) v.push_back(Tri::khalam(letters()[i]));
+    return v;
+  }
+  const std::vector<std::u16string>& phrases() { return list.ListBox1->Items.items(); }
+};
+
+TEST_F(Tools, EachCommandShowsItsWindow) {
+  struct Case { ui::MenuItem* item; const char16_t* form; };
+  for (Case c : {Case{f.N108, u"propose"}, Case{f.N12, u"Form6"}, Case{f.N47, u"Form5"}, Case{f.N113, u"Form4"},
+                 Case{f.N78, u"Form4"}, Case{f.N96, u"Form8"}, Case{f.N91, u"Ikhtiyar_Souar"}}) {
+    host.modalForms.clear();
+    ASSERT_TRUE(c.item->OnClick) << ui::ToUtf8(c.item->Name);
+    c.item->OnClick();
+    EXPECT_EQ(host.modalForms, std::vector<std::u16string>{c.form}) << ui::ToUtf8(c.item->Name);
+  }
+  // The keys: F5, Ctrl+F12, Ctrl+N, F1.
+  host.modalForms.clear();
+  f.KeyDown(ui::VK_F5, 0);
+  f.KeyDown(ui::VK_F12, ui::ssCtrl);
+  f.KeyDown('N', ui::ssCtrl);
+  f.KeyDown(ui::VK_F1, 0);
+  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"Form2", u"Form6", u"Form4", u"propose"}));
+}
+
+TEST_F(Tools, CalculatorFromBothMenus) {
+  f.KeyDown('T', ui::ssCtrl);
+  f.N82->OnClick();
+  EXPECT_EQ(host.calculatorStarts, 2);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// ------------------------------------------------------------------ rules-of-counting document
+
+// Runs the test in a fresh temporary folder made the current folder.
+class RulesDocument : public Tools {
+ protected:
+  void SetUp() override {
+    Tools::SetUp();
+    old_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zendrik-rules-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path file() const { return dir_ / "Vantrel.pdf"; }
+  std::string Read() const {
+    std::ifstream in(file(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+  std::filesystem::path old_, dir_;
+};
+
+TEST_F(RulesDocument, WrittenIntoTheCurrentFolderAndOpenedMaximised) {
+  const std::string_view document = RulesOfCountingDocument();
+  if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  EXPECT_EQ(document.substr(0, 5), "%PDF-");
+  Write("an older copy");
+  f.KeyDown('K', ui::ssCtrl);
+  EXPECT_EQ(Read(), document);
+  ASSERT_EQ(host.shellOpened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), file());
+  EXPECT_TRUE(host.shellMaximised[0]);
+  // Nothing but the document is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+  f.KeyDown('K', ui::ssCtrl);
+  EXPECT_EQ(host.shellOpened.size(), 2u);
+}
+
+TEST_F(RulesDocument, ACopyThatCannotBeReplacedIsOpenedAsItIs) {
+  Write("a copy left from an earlier use");
+  // The document's temporary neighbour cannot be created: the copy cannot be replaced.
+  std::filesystem::create_directory(dir_ / "Vantrel.pdf.part");
+  f.N27->OnClick();
+  EXPECT_EQ(Read(), "a copy left from an earlier use");
+  ASSERT_EQ(host.shellOpened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), file());
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(RulesDocument, NothingOpensWithoutADocument) {
+  std::filesystem::create_directory(file());  // a folder of that name is no document
+  f.N27->OnClick();
+  EXPECT_TRUE(host.shellOpened.empty());
+  EXPECT_TRUE(host.errors.empty());
+}
+
+// ------------------------------------------------------------------ letters to the phrase list
+
+TEST_F(Tools, AddMissingLettersOfTheFirstVerse) {
+  const std::vector<std::u16string> expected = BoxLetters();
+  ASSERT_EQ(expected.size(), 10u);
+  list.RadioButton1->SetChecked(true);
+  Choose(f.N92);
+  EXPECT_EQ(phrases(), expected);
+  EXPECT_EQ(list.Label1->Caption, u"10");
+  EXPECT_TRUE(list.RadioButton2->Checked);
+  EXPECT_EQ(host.modalForms, std::vector<std::u16string>{u"Form4"});
+  // A second time adds nothing and the label keeps its count.
+  Choose(f.N92);
+  EXPECT_EQ(phrases(), expected);
+  EXPECT_EQ(list.Label1->Caption, u"10");
+  EXPECT_EQ(host.modalForms.size(), 2u);
+  // The hand-off changes neither the phrase count of the display box nor the search text.
+  EXPECT_EQ(f.Unit1.n, 0);
+  EXPECT_EQ(f.Edit1->Text, TForm1::kPlaceholder);
+}
+
+TEST_F(Tools, AddMissingLettersKeepsThePhrasesAndCountsOnlyTheNewOnes) {
+  list.ListBox1->Items.Add(u"الله");
+  list.ListBox1->Items.Add(BoxLetters()[3]);
+  list.Label1->Caption = u"2";
+  Choose(f.N92);
+  ASSERT_EQ(phrases().size(), 11u);
+  EXPECT_EQ(phrases()[0], u"الله");
+  EXPECT_EQ(list.Label1->Caption, u"11");
+}
+
+TEST_F(Tools, ClearAndAddAllLettersReplacesTheList) {
+  f.PopupMenu2->Opening();
+  EXPECT_FALSE(f.N90->Enabled) << "offered only while the list holds phrases";
+  list.ListBox1->Items.Add(u"الرحمن");
+  list.ListBox1->Items.Add(u"ب");
+  list.Label1->Caption = u"2";
+  Choose(f.N90);
+  EXPECT_EQ(phrases(), BoxLetters());
+  EXPECT_EQ(list.Label1->Caption, u"10");
+  EXPECT_TRUE(list.RadioButton2->Checked);
+  EXPECT_EQ(host.modalForms, std::vector<std::u16string>{u"Form4"});
+}
+
+TEST_F(Tools, WholeTableLettersGiveTheTwentyEightLetters) {
+  f.KeyDown(ui::VK_F11, ui::ssCtrl);
+  ASSERT_EQ(BoxLetters().size(), 28u);
+  Choose(f.N92);
+  EXPECT_EQ(phrases(), BoxLetters());
+  EXPECT_EQ(list.Label1->Caption, u"28");
+  list.ListBox1->Items.Add(u"x");
+  list.Label1->Caption = u"29";
+  Choose(f.N90);
+  EXPECT_EQ(phrases(), BoxLetters());
+  EXPECT_EQ(list.Label1->Caption, u"28");
+}
+
+TEST_F(Tools, ClearTheListWithoutShowingIt) {
+  Choose(f.N92);
+  f.Unit1.n = 2;
+  host.modalForms.clear();
+  Choose(f.N109);
+  EXPECT_TRUE(phrases().empty());
+  EXPECT_EQ(list.Label1->Caption, u"");
+  EXPECT_EQ(f.Unit1.n, 0);
+  EXPECT_TRUE(host.modalForms.empty());
+}
+
+}  // namespace
