@@ -45,7 +45,8 @@ int ListBox::SelCount() const {
 
 void ListBox::UserClick(int index, TShiftState shift) {
   if (!Enabled || index < 0 || index >= Count()) return;
-  if (MultiSelect && (shift & ssCtrl)) {
+  // Without extended selection every click of a multi-select list toggles one line.
+  if (MultiSelect && ((shift & ssCtrl) || !ExtendedSelect)) {
     SetSelected(index, !Selected(index));
     itemIndex_ = index;
   } else {

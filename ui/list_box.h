@@ -27,7 +27,8 @@ class ListBox : public Control {
   void SetSelected(int index, bool on);
   int SelCount() const;
 
-  // The user clicked line `index` (with Ctrl to add it to a multi-selection).
+  // The user clicked line `index` (with Ctrl, or in a multi-select list without extended
+  // selection, the click toggles that line and keeps the others).
   void UserClick(int index, TShiftState shift = 0);
 
  private:
