@@ -69,6 +69,22 @@ bool AnyOrder(const std::u16string& w, const std::u16string& s) {
   return true;
 }
 
+// The highlight phrases of a statistic with results: the search text as one phrase, or every
+// character of it as a phrase of its own; either way the two-phrase mode is off afterwards.
+std::function<void()> OnePhrase(TForm1& f, const std::u16string& s) {
+  return [&f, s] {
+    f.Unit1.na3am = false;
+    f.tafkik(s);
+  };
+}
+std::function<void()> EveryCharacter(TForm1& f, const std::u16string& s) {
+  return [&f, s] {
+    f.Unit1.na3am = true;
+    f.tafkik(s);
+    f.Unit1.na3am = false;
+  };
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------ highlight phrases
@@ -137,10 +153,7 @@ void TForm1::N9Click() {
   const std::u16string s = Edit1->Text;
   WordStatistic(
       *this, [&](const std::u16string& w) { return BeginsWith(w, s); }, u"إحصاء كل الكلمات التي تبدأ بـ *" + s + u"*",
-      word_table::DefaultTails(), [this, &s] {
-        Unit1.na3am = false;
-        tafkik(s);
-      });
+      word_table::DefaultTails(), OnePhrase(*this, s));
 }
 
 void TForm1::N10Click() {
@@ -148,10 +161,7 @@ void TForm1::N10Click() {
   const std::u16string s = Edit1->Text;
   WordStatistic(
       *this, [&](const std::u16string& w) { return EndsWith(w, s); }, u"إحصاء كل الكلمات التي تنتهي بـ *" + s + u"*",
-      word_table::DefaultTails(), [this, &s] {
-        Unit1.na3am = false;
-        tafkik(s);
-      });
+      word_table::DefaultTails(), OnePhrase(*this, s));
 }
 
 void TForm1::N11Click() {
@@ -167,11 +177,7 @@ void TForm1::N11Click() {
   WordStatistic(
       *this, [&](const std::u16string& w) { return BeginsWith(w, a) && EndsWith(w, b); },
       u"إحصاء كل الكلمات التي تبدأ بـ *" + a + u"*   " + u"وتنتهي بـ " + u"*" + b + u"*", word_table::DefaultTails(),
-      [this, &a, &b] {
-        Unit1.na3am = true;
-        tafkik(a + b);
-        Unit1.na3am = false;
-      });
+      EveryCharacter(*this, a + b));
 }
 
 void TForm1::N17Click() {
@@ -197,10 +203,7 @@ void TForm1::N18Click() {
   const std::u16string s = Edit1->Text;
   WordStatistic(
       *this, [&](const std::u16string& w) { return w.find(s) != std::u16string::npos; },
-      u"إحصاء كل الكلمات التي يوجد بها *" + s + u"*", word_table::DefaultTails(), [this, &s] {
-        Unit1.na3am = false;
-        tafkik(s);
-      });
+      u"إحصاء كل الكلمات التي يوجد بها *" + s + u"*", word_table::DefaultTails(), OnePhrase(*this, s));
 }
 
 void TForm1::N02Click() {
@@ -231,11 +234,7 @@ void TForm1::N43Click() {
       u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *" + s + u"*",
       {u"   بالترتيب في القرآن الكريم كله", u"   بالترتيب في ", u"  آية المعروضة في جدول الآيات",
        u"   بالترتيب في سورة "},
-      [this, &s] {
-        Unit1.na3am = true;
-        tafkik(s);
-        Unit1.na3am = false;
-      });
+      EveryCharacter(*this, s));
 }
 
 void TForm1::N45Click() {
@@ -246,9 +245,5 @@ void TForm1::N45Click() {
       u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *" + s + u"*",
       {u"  بدون مراعاة الترتيب في القرآن الكريم كله", u"  بدون مراعاة الترتيب في ", u"  آية المعروضة في جدول الآيات",
        u"  بدون مراعاة الترتيب في سورة "},
-      [this, &s] {
-        Unit1.na3am = true;
-        tafkik(s);
-        Unit1.na3am = false;
-      });
+      EveryCharacter(*this, s));
 }

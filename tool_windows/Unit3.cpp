@@ -13,14 +13,6 @@
 
 namespace {
 
-ui::TFont MakeFont(const char16_t* name, int height, ui::TColor color = ui::clBlack) {
-  ui::TFont f;
-  f.Name = name;
-  f.Height = height;
-  f.Color = color;
-  return f;
-}
-
 constexpr const char16_t* kGridHint = u"لمزيد من الخيارات إضغط زر الفأرة الأيمن";
 
 }  // namespace
@@ -40,7 +32,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   RichEdit1->Height = 72;
   RichEdit1->ReadOnly = true;
   RichEdit1->Alignment = ui::TAlignment::taCenter;
-  RichEdit1->Font = MakeFont(u"Times New Roman", 45);
+  RichEdit1->Font = ui::TFont{u"Times New Roman", 45};
   RichEdit1->Color = ui::RGB(255, 255, 225);
   RichEdit1->HideSelection = false;
   RichEdit1->ScrollBars = false;
@@ -50,7 +42,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   Label2->Height = 24;
   Label2->Alignment = ui::TAlignment::taCenter;
   Label2->RightToLeft = false;
-  Label2->Font = MakeFont(u"Times New Roman", 17, ui::clMaroon);
+  Label2->Font = ui::TFont{u"Times New Roman", 17, ui::clMaroon};
 
   ListBox1 = &Make<ui::ListBox>(u"ListBox1");
   ListBox1->Align = ui::TAlign::alTop;
@@ -58,13 +50,13 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ListBox1->Columns = 3;
   ListBox1->Enabled = false;
   ListBox1->SetSorted(true);
-  ListBox1->Font = MakeFont(u"Times New Roman", 16);
+  ListBox1->Font = ui::TFont{u"Times New Roman", 16};
 
   BitBtn1 = &Make<ui::Button>(u"BitBtn1");
   BitBtn1->Align = ui::TAlign::alTop;
   BitBtn1->Height = 32;
   BitBtn1->Caption = u"نسخ الجدول إلى ملف وورد";
-  BitBtn1->Font = MakeFont(u"Times New Roman", 17, ui::clMaroon);
+  BitBtn1->Font = ui::TFont{u"Times New Roman", 17, ui::clMaroon};
 
   Gauge1 = &Make<ui::Gauge>(u"Gauge1");
   Gauge1->Align = ui::TAlign::alTop;
@@ -75,7 +67,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   RadioGroup1->Align = ui::TAlign::alRight;
   RadioGroup1->Width = 145;
   RadioGroup1->Caption = u"  الترتيب حسب  ";
-  RadioGroup1->Font = MakeFont(u"Times New Roman", 17);
+  RadioGroup1->Font = ui::TFont{u"Times New Roman", 17};
   for (const char16_t* item : {u" ترتيب المصحف", u" بداية الكلمة", u" نهاية الكلمة", u" عدد الحروف", u" التكرار"})
     RadioGroup1->Items.Add(item);
   RadioGroup1->SetItemIndex(0);  // before its handler is connected: nothing runs
@@ -110,7 +102,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 
   StringGrid1 = &Make<ui::StringGrid>(u"StringGrid1");
   StringGrid1->Align = ui::TAlign::alClient;
-  StringGrid1->Font = MakeFont(u"Tahoma", 15);
+  StringGrid1->Font = ui::TFont{u"Tahoma", 15};
   StringGrid1->Hint = kGridHint;
   StringGrid1->Popup = PopupMenu1;
   StringGrid1->FixedRows = 1;
