@@ -94,6 +94,15 @@ TEST_F(WordStatsTest, PartOfTheVerseTableInItsRowOrder) {
   EXPECT_GT(rowOf(u"لله"), 0);
 }
 
+TEST_F(WordStatsTest, OrderedVerseTableGivesTheSameWordsInItsNewOrder) {
+  f.RadioGroup1->UserClick(2);  // verse endings
+  press(ui::VK_F11);
+  EXPECT_EQ(wordRows(), 13144);
+  EXPECT_EQ(w.Label2->Caption, summary(86966, 13144, 322604));
+  const std::u16string& text = cell(4, 1);
+  EXPECT_EQ(word(1), text.substr(0, text.find(u' ')));
+}
+
 TEST_F(WordStatsTest, OneWordVerseOfTheDisplayBox) {
   grid().SetRow(8);  // surah 2, verse 1: الم
   ASSERT_EQ(f.RichEdit1->Text(), u"الم");
