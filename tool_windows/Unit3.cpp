@@ -9,7 +9,6 @@
 #include "tool_windows/liste.h"
 #include "tool_windows/observation.h"
 #include "tool_windows/word_table_builder.h"
-#include "ui/text_file.h"
 
 namespace {
 
@@ -298,10 +297,8 @@ void TForm3::N20Click() { Forms.Form5->ShowModal(); }
 
 void TForm3::BitBtn1Click() {
   TForm1& f = *Forms.Form1;
-  std::u16string chosen;
-  if (!App().host().FileDialog(f.SaveDialog1, chosen)) return;
-  const std::u16string name = chosen + u".doc";
-  f.SaveDialog1.FileName = name;
+  const auto name = f.AskDocName();
+  if (!name) return;
 
   const ui::StringGrid& g = *StringGrid1;
   auto line = [&](int r) {
@@ -320,5 +317,5 @@ void TForm3::BitBtn1Click() {
   out.Add(dashes);
   for (int r = 1; r < g.RowCount(); ++r) out.Add(line(r));
   out.Add(dashes);
-  ui::SaveTextFile(name, out.Text(), ui::TextEncoding::Ansi);
+  TForm1::WriteDocLines(*name, out.items());
 }
