@@ -91,6 +91,40 @@ void TForm1::wire_menus() {
   on(N33, [this] { N33Click(); });
   on(N34, [this] { N34Click(); });
 
+  // Surah statistics, repetition of verse texts and the complement view.
+  on(N24, [this] { N24Click(); });
+  on(N25, [this] { N25Click(); });
+  on(N31, [this] { N31Click(); });
+  on(N01, [this] { N01Click(); });
+  on(N48, [this] { N48Click(); });
+  on(N49, [this] { N49Click(); });
+  on(N210, [this] { N210Click(); });
+  on(N310, [this] { N310Click(); });
+  on(N51, [this] { N51Click(); });
+  on(N79, [this] { N79Click(); });
+  // Range, exclusion and divisibility filters of the table's menu.
+  on(N74, [this] { N74Click(); });
+  on(N56, [this] { N56Click(); });
+  on(N55, [this] { N55Click(); });
+  on(N57, [this] { N57Click(); });
+  on(N52, [this] { N52Click(); });
+  on(N53, [this] { N53Click(); });
+  on(N54, [this] { N54Click(); });
+  on(N75, [this] { N75Click(); });
+  on(N60, [this] { N60Click(); });
+  on(N61, [this] { N61Click(); });
+  on(N62, [this] { N62Click(); });
+  on(N63, [this] { N63Click(); });
+  on(N64, [this] { N64Click(); });
+  on(N65, [this] { N65Click(); });
+  on(N76, [this] { N76Click(); });
+  on(N67, [this] { N67Click(); });
+  on(N68, [this] { N68Click(); });
+  on(N69, [this] { N69Click(); });
+  on(N70, [this] { N70Click(); });
+  on(N71, [this] { N71Click(); });
+  on(N72, [this] { N72Click(); });
+
   // Keys the window reads before its controls.
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };

@@ -11,29 +11,13 @@
 
 using search_frame::AddRepetitionOption;
 using search_frame::CellNumber;
+using search_frame::SurahRow;
+using search_frame::SurahText;
 using search_frame::TotalsText;
 
 namespace {
 
 bool ExactMatch(const TForm1& f) { return f.N104 && f.N104->Checked; }
-
-// One row of the surah table: order number, surah number, name, verses, words, letters and the
-// occurrence count.
-std::vector<std::u16string> SurahRow(const std::u16string& order, int g, const std::u16string& text, int count) {
-  return {order,
-          num::Pad(g, 3),
-          Tri::ff[static_cast<size_t>(g)],
-          num::Pad(Tri::aya_count(g), 3),
-          num::Pad(Tri::nb_kalimat(text), 4),
-          num::Pad(Tri::nb_harf(text), 5),
-          num::Str(count)};
-}
-
-const std::u16string& SurahText(const TForm1& f, int g) {
-  static const std::u16string none;
-  if (g < 1 || g > Tri::kSurahCount) return none;
-  return f.Unit1.souar[static_cast<size_t>(g)];
-}
 
 }  // namespace
 

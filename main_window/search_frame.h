@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "main_window/numbers.h"
 #include "main_window/tform1.h"
@@ -63,6 +64,26 @@ inline void AddRepetitionOption(TForm1& f) {
 // A number cell of the table (plain or zero-padded decimal); 0 when it holds none.
 inline int CellNumber(const TForm1& f, int col, int row) {
   return Tri::parse_number(f.StringGrid1->Cell(col, row)).value_or(0);
+}
+
+// The text of surah g (Unit1.souar), or the empty text for a number that is no surah's.
+inline const std::u16string& SurahText(const TForm1& f, int g) {
+  static const std::u16string none;
+  if (g < 1 || g > Tri::kSurahCount) return none;
+  return f.Unit1.souar[static_cast<size_t>(g)];
+}
+
+// One row of the surah table: order number, surah number "000", name, verses "000", words
+// "0000", letters "00000" of the surah text, and the occurrence count.
+inline std::vector<std::u16string> SurahRow(const std::u16string& order, int g, const std::u16string& text,
+                                            int count) {
+  return {order,
+          num::Pad(g, 3),
+          Tri::ff[static_cast<size_t>(g)],
+          num::Pad(Tri::aya_count(g), 3),
+          num::Pad(Tri::nb_kalimat(text), 4),
+          num::Pad(Tri::nb_harf(text), 5),
+          num::Str(count)};
 }
 
 // A typed answer read as a signed integer: an optional sign followed by digits (Arabic-Indic

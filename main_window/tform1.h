@@ -249,6 +249,25 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // message when it holds no text.
   bool VersePhraseGiven();
 
+  // Surah statistics (surah table): the surahs that begin with the search text (Alt+F9), end
+  // with it (Alt+F10), or begin with one phrase and end with another (Alt+F11); m = 1, 2, 3.
+  void N24Click();
+  void N25Click();
+  void N31Click();
+  void souratabda(ui::Word m);
+  void N01Click();  // surahs with the nabra sign (hidden item)
+
+  // Repetition of whole verse texts (verse table): each distinct text once with its count
+  // (Ctrl+F), the later occurrences of repeated texts (Ctrl+G), the repeated texts with their
+  // counts (Ctrl+H), the texts that occur once (Ctrl+L), every verse equal to the shown verse
+  // (Ctrl+D); and the verses that are not in the table (table menu).
+  void N48Click();
+  void N49Click();
+  void N210Click();
+  void N310Click();
+  void N51Click();
+  void N79Click();
+
   // ------------------------------------------------------------------ word statistics
 
   // The word frequency table of ss from position r (1-based) into the word table window, shown
@@ -272,6 +291,36 @@ class TForm1 : public ui::Form, public Unit1Menus {
   bool WordTextGiven(const std::u16string& message);
 
   // ------------------------------------------------------------------ filters, locators, ordering, exports, temporary save
+
+  // Range, exclusion and divisibility filters of the rows now in the table. q picks the column
+  // and, for the range filters, keeping (q = 1..5, 11) or excluding (6..10, 12); v is the first
+  // bound's prompt and c the message for bounds that are missing or no numbers.
+  void farz_farz(ui::Word q, const std::u16string& v, const std::u16string& c);
+  void farz_souar(ui::Word q, const std::u16string& v, const std::u16string& c);
+  void qabiliat(ui::Word q);
+  void qabiliat_souar(ui::Word q);
+  // The items of the three filter submenus of the table's menu.
+  void N74Click();
+  void N56Click();
+  void N55Click();
+  void N57Click();
+  void N52Click();
+  void N53Click();
+  void N54Click();
+  void N75Click();
+  void N60Click();
+  void N61Click();
+  void N62Click();
+  void N63Click();
+  void N64Click();
+  void N65Click();
+  void N76Click();
+  void N67Click();
+  void N68Click();
+  void N69Click();
+  void N70Click();
+  void N71Click();
+  void N72Click();
 
   // Locators: word k of the display box (Ctrl+F1) and of the verse table (Ctrl+F2), letter k of
   // the display box (Ctrl+F3) and of the verse table (Ctrl+F4).
