@@ -3,7 +3,7 @@
 // The build makes the document's bytes into a generated header when it can.
 #if __has_include("generated/rules_document_data.h")
 #include "generated/rules_document_data.h"
-std::string_view RulesOfCountingDocument() { return {kRulesDocumentData, sizeof kRulesDocumentData}; }
+std::string_view RulesOfCountingDocument() { return kRulesDocument; }
 #else
 std::string_view RulesOfCountingDocument() { return {}; }
 #endif

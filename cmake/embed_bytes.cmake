@@ -1,0 +1,15 @@
+# Makes a file's bytes into a C++ header array, so the program carries the file. A missing or
+# empty file gives an empty array. Called at build time with -DIN=<file> -DOUT=<header> -DVAR=<name>
+set(bytes "")
+if(EXISTS "${IN}")
+  file(READ "${IN}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(REGEX REPLACE "(([^,]*,){24})" "\\1\n" bytes "${bytes}")
+endif()
+string(LENGTH "${bytes}" len)
+if(len EQUAL 0)
+  file(WRITE "${OUT}.tmp" "// Generated at build time; do not edit.\n#pragma once\n#include <string_view>\ninline constexpr std::string_view ${VAR}{};\n")
+else()
+  file(WRITE "${OUT}.tmp" "// Generated at build time; do not edit.\n#pragma once\n#include <string_view>\ninline constexpr char ${VAR}_bytes[] = {\n${bytes}};\ninline constexpr std::string_view ${VAR}{${VAR}_bytes, sizeof ${VAR}_bytes};\n")
+endif()
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
