@@ -103,6 +103,8 @@ TEST_F(Factorise, OnlyDigitsBackspaceEscAndPlusReachTheWindow) {
   EXPECT_EQ(result(), u"2.2.3");
   EXPECT_TRUE(w.KeyPress(u'5'));
   EXPECT_EQ(w.Edit1->Text, u"125");
+  // Nothing else writes the box (no typing or pasting into it past these rules).
+  EXPECT_TRUE(w.Edit1->ReadOnly);
 }
 
 TEST_F(Factorise, TwentiethDigitIsRefused) {

@@ -55,6 +55,9 @@ TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   Edit1->Font = MakeFont(29, ui::clBlack);
   Edit1->Cursor = ui::TCursor::crArrow;
   Edit1->MaxLength = kMaxDigits;
+  // Only the window's key handler writes the box: typing, pasting or dropping text into it
+  // directly would bypass the digit rules.
+  Edit1->ReadOnly = true;
   if (forms.Form1) Edit1->Popup = forms.Form1->PopupMenu5;
 
   Label4 = label(u"Label4", 743, 50, 130, 28);
