@@ -151,10 +151,7 @@ TForm6::RunEnd TForm6::Run() {
     App().host().ProcessMessages();
     if (generation_ != me) return RunEnd::Superseded;
     if (Unit6.nb) {
-      Edit1->Text.clear();
-      Edit1->SelStart = Edit1->SelLength = 0;
-      Edit1->Changed();
-      setResult({});
+      EmptyBoxAnd({Label2});
       return RunEnd::Finished;
     }
     if (Unit6.a % Unit6.i == 0) {
@@ -203,13 +200,7 @@ void TForm6::FormKeyPress(char16_t& Key) {
     } else {
       // Ends a run in progress too: its number is gone.
       ++generation_;
-      Edit1->Text.clear();
-      Edit1->SelStart = Edit1->SelLength = 0;
-      Edit1->Changed();
-      for (ui::Label* l : {Label2, Label5, Label4}) {
-        l->Caption.clear();
-        l->Changed();
-      }
+      EmptyBoxAnd({Label2, Label5, Label4});
     }
   } else if (key == u'\x1b') {
     SpeedButton1Click();
@@ -221,10 +212,14 @@ void TForm6::FormKeyPress(char16_t& Key) {
 
 void TForm6::SpeedButton1Click() {
   Unit6.nb = true;
+  EmptyBoxAnd({Label2, Label4, Label5});
+}
+
+void TForm6::EmptyBoxAnd(std::initializer_list<ui::Label*> labels) {
   Edit1->Text.clear();
   Edit1->SelStart = Edit1->SelLength = 0;
   Edit1->Changed();
-  for (ui::Label* l : {Label2, Label4, Label5}) {
+  for (ui::Label* l : labels) {
     l->Caption.clear();
     l->Changed();
   }

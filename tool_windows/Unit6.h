@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,8 @@ class TForm6 : public ui::Form {
   RunEnd Run();
   // A digit typed or removed: digit count, run, elapsed time.
   void NumberChanged();
+  // Empties the entry box and the given labels.
+  void EmptyBoxAnd(std::initializer_list<ui::Label*> labels);
   // Incremented by every run and by every change of the box that ends the runs in progress.
   std::uint64_t generation_ = 0;
 };
