@@ -192,6 +192,19 @@ TEST_F(SurahStatsTest, MissingPhrasesAreRefusedBeforeAnythingChanges) {
   EXPECT_EQ(host.messages.back(), u"أكتب البداية والنهاية للسور");
 }
 
+TEST_F(SurahStatsTest, HiddenNabraItemFindsNothingInTheBuiltInText) {
+  EXPECT_FALSE(f.N01->Visible);
+  type(u"بسم");
+  altF(ui::VK_F9);
+  f.N01Click();
+  EXPECT_EQ(f.Unit1.n, 6);
+  EXPECT_EQ(f.Unit1.ar3ibara2[1], u"ىك");
+  EXPECT_EQ(status(), TForm1::kNoResults);
+  EXPECT_EQ(rows(), 2);
+  EXPECT_FALSE(hasSixthOption());
+  EXPECT_TRUE(f.BitBtn2->Enabled);
+}
+
 TEST_F(SurahStatsTest, ShortcutsActOnlyInTheSurahTable) {
   f.BitBtn3Click();
   type(u"بسم");
