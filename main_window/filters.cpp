@@ -15,6 +15,7 @@
 #include "text/tri.h"
 
 using search_frame::CellNumber;
+using search_frame::SetEnabled;
 using search_frame::SurahText;
 using search_frame::TotalsText;
 
@@ -91,11 +92,6 @@ std::optional<int> AskDivisor(TForm1& f) {
   return d;
 }
 
-void Enable(ui::Control* c, bool on) {
-  c->Enabled = on;
-  c->Changed();
-}
-
 // The verse table narrowed to the rows whose value of `column` passes `keep`: kept rows move up
 // in their order with "الترتيب" renumbered, then row 1 is shown and the totals published.
 void FilterVerseTable(TForm1& f, int column, const std::function<bool(long long)>& keep) {
@@ -130,7 +126,7 @@ void FilterVerseTable(TForm1& f, int column, const std::function<bool(long long)
 // included), and the totals are those of the kept surahs.
 void FilterSurahTable(TForm1& f, int column, const std::function<bool(long long)>& keep) {
   ui::StringGrid& g = *f.StringGrid1;
-  Enable(f.BitBtn2, true);
+  SetEnabled(f.BitBtn2, true);
   const int rows = g.RowCount();
   int m = 0;
   long long V = 0, W = 0, L = 0, repetition = 0;
@@ -159,7 +155,7 @@ void FilterSurahTable(TForm1& f, int column, const std::function<bool(long long)
     if (HasRepetitionOption(f)) f.Unit1.ze += u"    مجموع التكرار " + num::Str(repetition);
   }
   f.bit(m);
-  Enable(f.BitBtn4, false);
+  SetEnabled(f.BitBtn4, false);
   g.SetFocus();
 }
 

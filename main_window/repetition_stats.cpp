@@ -96,7 +96,7 @@ void ShowRepetitionColumn(TForm1& f) {
 }
 
 void HideRepetitionColumn(TForm1& f) {
-  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
+  search_frame::RemoveRepetitionOption(f);
   f.StringGrid1->SetColWidth(7, 0);
 }
 

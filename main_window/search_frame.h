@@ -61,6 +61,17 @@ inline void AddRepetitionOption(TForm1& f) {
   if (f.RadioGroup1->Items.Count() == 5) f.RadioGroup1->Items.Add(kRepetitionOption);
 }
 
+// Removes the sixth ordering option when the selector has it.
+inline void RemoveRepetitionOption(TForm1& f) {
+  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
+}
+
+// Enables or disables a button or the selector and has it drawn again.
+inline void SetEnabled(ui::Control* c, bool on) {
+  c->Enabled = on;
+  c->Changed();
+}
+
 // A number cell of the table (plain or zero-padded decimal); 0 when it holds none.
 inline int CellNumber(const TForm1& f, int col, int row) {
   return Tri::parse_number(f.StringGrid1->Cell(col, row)).value_or(0);

@@ -15,6 +15,8 @@
 
 using search_frame::AddRepetitionOption;
 using search_frame::CellNumber;
+using search_frame::RemoveRepetitionOption;
+using search_frame::SetEnabled;
 using search_frame::SurahRow;
 using search_frame::SurahText;
 
@@ -86,15 +88,6 @@ std::u16string SurahStatus(const Listed& l) {
          num::Str(l.W) + u"    مجموع الحروف " + num::Str(l.L) + u"    مجموع التكرار " + num::Str(l.C);
 }
 
-void DeleteSixthOption(TForm1& f) {
-  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
-}
-
-void Enable(ui::Control* c, bool on) {
-  c->Enabled = on;
-  c->Changed();
-}
-
 }  // namespace
 
 void TForm1::N24Click() { souratabda(1); }
@@ -121,7 +114,7 @@ void TForm1::souratabda(ui::Word m) {
     }
   }
 
-  DeleteSixthOption(*this);
+  RemoveRepetitionOption(*this);
   Unit1.n = 0;
   // With the scope switch on, the surahs are examined in the order of the first option.
   RadioGroup1->SetItemIndex(0);
@@ -150,14 +143,14 @@ void TForm1::souratabda(ui::Word m) {
     nigatif(0);
   }
   bit(listed.r);
-  Enable(BitBtn4, false);
-  Enable(BitBtn2, true);
+  SetEnabled(BitBtn4, false);
+  SetEnabled(BitBtn2, true);
   StringGrid1->SetFocus();
 }
 
 void TForm1::N01Click() {
-  DeleteSixthOption(*this);
-  Enable(BitBtn2, true);
+  RemoveRepetitionOption(*this);
+  SetEnabled(BitBtn2, true);
   Unit1.n = 6;
   Unit1.ar3ibara2.assign(7, std::u16string());
   const char16_t* const phrases[] = {u"ىك", u"ىل", u"ىم", u"ىن", u"ىه", u"ىة"};
