@@ -188,7 +188,9 @@ TEST_F(RepetitionTest, LaterOccurrencesCarryTheirOwnCounts) {
   for (int r = 1; r < rows(); ++r) most += cell(4, r) == kMostRepeated;
   EXPECT_EQ(most, 30);
   for (int r = 1; r < rows(); ++r)
-    if (cell(4, r) == kMostRepeated) EXPECT_EQ(number(7, r), 31);
+    if (cell(4, r) == kMostRepeated) {
+      EXPECT_EQ(number(7, r), 31);
+    }
 }
 
 TEST_F(RepetitionTest, ShortcutsActOnlyInTheVerseTable) {

@@ -248,7 +248,9 @@ TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
   EXPECT_FALSE(w.Unit3.awal);
   for (int r = 2; r <= n; ++r) {
     ASSERT_LE(count(r - 1), count(r));
-    if (count(r - 1) == count(r)) EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+    if (count(r - 1) == count(r)) {
+      EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+    }
   }
   EXPECT_EQ(table().Cell(0, 1).size(), 5u);
   EXPECT_EQ(table().Cell(4, 1).size(), 4u);
@@ -260,7 +262,9 @@ TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
     const int a = std::stoi(std::string(1, static_cast<char>(table().Cell(3, r - 1)[0])));
     const int b = std::stoi(std::string(1, static_cast<char>(table().Cell(3, r)[0])));
     ASSERT_LE(a, b);
-    if (a == b) EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+    if (a == b) {
+      EXPECT_LT(table().Cell(0, r - 1), table().Cell(0, r));
+    }
   }
 
   w.RadioGroup1->UserClick(1);  // alphabetical
@@ -270,7 +274,9 @@ TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
   int last = -1;
   for (int r = 0; r < n; ++r)
     if (byEnd[static_cast<size_t>(r)].ends_with(u"ين")) {
-      if (last >= 0) EXPECT_EQ(last, r - 1);
+      if (last >= 0) {
+        EXPECT_EQ(last, r - 1);
+      }
       last = r;
     }
 

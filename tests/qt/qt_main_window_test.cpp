@@ -120,7 +120,9 @@ TEST(QtMainWindow, GoToVerseDialogOpensModallyAndClosesAfterTheJump) {
     EXPECT_EQ(table->currentIndex().row(), 11);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != &view) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+      if (w != &view) {
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+      }
     EXPECT_TRUE(dialogs.empty());
     fe.Detach();
   }
