@@ -16,7 +16,6 @@ constexpr const char16_t* kWordsMessage = u"يجب عليك كتابة حدي ا
 
 class FiltersTest : public MainWindowTest {
  protected:
-  const std::u16string& status() { return f.Label2->Caption; }
   // Runs an item of the table's menu with the typed answers.
   void choose(ui::MenuItem* item, std::vector<std::u16string> answers) {
     host.inputAnswers.assign(answers.begin(), answers.end());

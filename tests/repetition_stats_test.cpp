@@ -17,7 +17,6 @@ constexpr const char16_t* kMostRepeated = u"فباي الا ربكما تكذب�
 
 class RepetitionTest : public MainWindowTest {
  protected:
-  const std::u16string& status() { return f.Label2->Caption; }
   void ctrl(char key) { press(static_cast<ui::Word>(key), ui::ssCtrl); }
   std::vector<int> indexes() {
     std::vector<int> out;

@@ -28,7 +28,6 @@ class SaveRestoreTest : public MainWindowTest {
     grid().UserSelectRange(top, bottom);
     press(ui::VK_DELETE);
   }
-  const std::u16string& status() { return f.Label2->Caption; }
 };
 
 TEST_F(SaveRestoreTest, ASavedOrderedSearchComesBackRecounted) {

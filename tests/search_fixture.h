@@ -1,28 +1,11 @@
-// A fresh program with its main window shown, driven by a scripted host, for the suites of the
-// phrase search, the verse statistics and the locators.
+// The shown main window of main_window_fixture.h with helpers for its grid, its entry box and its
+// keys, for the suites of the phrase search, the verse statistics and the locators.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "main_window_fixture.h"
 
-#include <string>
-
-#include "app/project1.h"
-#include "main_window/tform1.h"
-#include "text/tri.h"
-#include "ui/scripted_host.h"
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ShownMainWindow {
  protected:
-  ui::ScriptedHost host;
-  app::Project1 program{host};
-  TForm1& f = program.Form1();
-
-  void SetUp() override {
-    f.Show();
-    f.Resized(1600, 1000);
-  }
-
-  ui::StringGrid& grid() { return *f.StringGrid1; }
   int rows() { return grid().RowCount(); }
   const std::u16string& cell(int col, int row) { return grid().Cell(col, row); }
   int number(int col, int row) { return Tri::parse_number(cell(col, row)).value_or(-1); }

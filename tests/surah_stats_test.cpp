@@ -24,7 +24,6 @@ class SurahStatsTest : public MainWindowTest {
     for (int r = 1; r < rows(); ++r) out.push_back(number(1, r));
     return out;
   }
-  const std::u16string& status() { return f.Label2->Caption; }
   void exact(bool on) { f.N104->Checked = on; }
   void altF(ui::Word key) { press(key, ui::ssAlt); }
   // The status text of the listed rows, from the table's own columns.

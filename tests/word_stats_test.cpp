@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "main_window/numbers.h"
-#include "search_fixture.h"
 #include "text/tri.h"
 #include "tool_windows/Unit3.h"
+#include "word_table_fixture.h"
 
 namespace {
 
-class WordStatsTest : public MainWindowTest {
+class WordStatsTest : public WordTableWindowTest {
  protected:
-  TForm3& w = program.Form3();
-
-  ui::StringGrid& table() { return *w.StringGrid1; }
-  int wordRows() { return table().RowCount() - 1; }
-  const std::u16string& word(int r) { return table().Cell(2, r); }
-  std::vector<std::u16string> words() {
-    std::vector<std::u16string> out;
-    for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
-    return out;
-  }
   int rowOf(const std::u16string& s) {
     for (int r = 1; r < table().RowCount(); ++r)
       if (word(r) == s) return r;

@@ -9,28 +9,19 @@
 #include <vector>
 
 #include "main_window/numbers.h"
-#include "search_fixture.h"
 #include "text/tri.h"
 #include "tool_windows/Unit3.h"
 #include "tool_windows/liste.h"
 #include "ui/text_file.h"
 #include "ui/utf.h"
+#include "word_table_fixture.h"
 
 namespace {
 
-class WordTableTest : public MainWindowTest {
+class WordTableTest : public WordTableWindowTest {
  protected:
-  TForm3& w = program.Form3();
   TForm4& list = program.Form4();
 
-  ui::StringGrid& table() { return *w.StringGrid1; }
-  int wordRows() { return table().RowCount() - 1; }
-  const std::u16string& word(int r) { return table().Cell(2, r); }
-  std::vector<std::u16string> words() {
-    std::vector<std::u16string> out;
-    for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
-    return out;
-  }
   std::vector<std::u16string> column(int c) {
     std::vector<std::u16string> out;
     for (int r = 1; r < table().RowCount(); ++r) out.push_back(table().Cell(c, r));

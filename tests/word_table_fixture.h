@@ -1,0 +1,23 @@
+// The shown main window with the word table window it fills, for the suites of the word statistics
+// and of the word table window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search_fixture.h"
+#include "tool_windows/Unit3.h"
+
+class WordTableWindowTest : public MainWindowTest {
+ protected:
+  TForm3& w = program.Form3();
+
+  ui::StringGrid& table() { return *w.StringGrid1; }
+  int wordRows() { return table().RowCount() - 1; }
+  const std::u16string& word(int r) { return table().Cell(2, r); }
+  std::vector<std::u16string> words() {
+    std::vector<std::u16string> out;
+    for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
+    return out;
+  }
+};
