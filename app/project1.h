@@ -4,18 +4,8 @@
 
 #include <memory>
 
+#include "main_window/program_forms.h"
 #include "ui/application.h"
-
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class Tpropose;
-class TForm5;
-class TForm6;
-class TIkhtiyar_Souar;
-class TForm8;
-struct ProgramForms;
 
 namespace app {
 
