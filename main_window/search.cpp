@@ -1,5 +1,6 @@
 // The phrase search of the main window: the whole active text (bahte), the rows now in the
 // table (bahte_2), counting again in a restored table (bahte_3), and their entry points.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,18 @@ using search_frame::TotalsText;
 namespace {
 
 bool ExactMatch(const TForm1& f) { return f.N104 && f.N104->Checked; }
+
+// The status text of a verse search that found C occurrences in r verses.
+std::u16string VerseSearchStatus(TForm1& f, long long C, int r) {
+  return u"عدد النتائج " + num::Str(C) + u"    عدد الآيات " + num::Str(r) + TotalsText(f);
+}
+
+// Ends a verse search: its status text when it found something, otherwise the no-results state.
+void EndVerseSearch(TForm1& f, long long C, int r) {
+  if (C > 0) f.Unit1.ze = VerseSearchStatus(f, C, r);
+  else f.nigatif(0);
+  f.bit(static_cast<int>(C));
+}
 
 }  // namespace
 
@@ -67,11 +80,8 @@ void TForm1::bahte(std::u16string m) {
       StringGrid1->SetRow(1);
       AddRepetitionOption(*this);
       StringGrid1->SetColWidth(7, 80);
-      Unit1.ze = u"عدد النتائج " + num::Str(C) + u"    عدد الآيات " + num::Str(r) + TotalsText(*this);
-    } else {
-      nigatif(0);
     }
-    bit(static_cast<int>(C));
+    EndVerseSearch(*this, C, r);
   } else {
     StringGrid1->SetColWidth(6, 80);
     StringGrid1->SetRowCount(Tri::kSurahCount + 1);
@@ -128,11 +138,8 @@ void TForm1::bahte_2(std::u16string m) {
       StringGrid1->SetRowCount(r + 1);
       tormel_4(StringGrid1->Cell(4, 1), u"000", false);
       StringGrid1->SetRow(1);
-      Unit1.ze = u"عدد النتائج " + num::Str(C) + u"    عدد الآيات " + num::Str(r) + TotalsText(*this);
-    } else {
-      nigatif(0);
     }
-    bit(static_cast<int>(C));
+    EndVerseSearch(*this, C, r);
   } else {
     StringGrid1->SetColWidth(6, 80);
     BitBtn2->Enabled = true;
@@ -178,8 +185,7 @@ void TForm1::bahte_3(std::u16string m) {
   }
   tormel_4(StringGrid1->Cell(4, 1), u"000", false);
   StringGrid1->SetRow(1);
-  Unit1.ze = u"عدد النتائج " + num::Str(C) + u"    عدد الآيات " + num::Str(StringGrid1->RowCount() - 1) +
-             TotalsText(*this);
+  Unit1.ze = VerseSearchStatus(*this, C, StringGrid1->RowCount() - 1);
   bit(static_cast<int>(C));
   StringGrid1->SetFocus();
 }

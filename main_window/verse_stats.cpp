@@ -5,6 +5,7 @@
 // test, show the first one and compose the status text.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/numbers.h"
@@ -91,6 +92,17 @@ void RunVerseStatistic(TForm1& f, Kind kind, const std::function<bool(const std:
 
 bool Exact(const TForm1& f) { return f.N104 && f.N104->Checked; }
 
+// The begin and end statistics: the verses that pass `placed` for the phrase in s, with its
+// occurrences as their repetition.
+void RunPhrasePlacement(TForm1& f, bool (*placed)(std::u16string_view, std::u16string_view, bool)) {
+  f.Unit1.n = 0;
+  const std::u16string s = f.Unit1.s;
+  const bool exact = Exact(f);
+  RunVerseStatistic(
+      f, Kind::Phrase, [&](const std::u16string& T) { return placed(T, s, exact); },
+      [&](const std::u16string& T) { return search_core::CountOccurrences(T, s, exact); });
+}
+
 }  // namespace
 
 // Reads the search box into s and j for the begin and end statistics; false after the message
@@ -109,22 +121,12 @@ bool TForm1::VersePhraseGiven() {
 
 void TForm1::N1Click() {
   if (!VersePhraseGiven()) return;
-  Unit1.n = 0;
-  const std::u16string s = Unit1.s;
-  const bool exact = Exact(*this);
-  RunVerseStatistic(
-      *this, Kind::Phrase, [&](const std::u16string& T) { return search_core::Begins(T, s, exact); },
-      [&](const std::u16string& T) { return search_core::CountOccurrences(T, s, exact); });
+  RunPhrasePlacement(*this, search_core::Begins);
 }
 
 void TForm1::N2Click() {
   if (!VersePhraseGiven()) return;
-  Unit1.n = 0;
-  const std::u16string s = Unit1.s;
-  const bool exact = Exact(*this);
-  RunVerseStatistic(
-      *this, Kind::Phrase, [&](const std::u16string& T) { return search_core::Ends(T, s, exact); },
-      [&](const std::u16string& T) { return search_core::CountOccurrences(T, s, exact); });
+  RunPhrasePlacement(*this, search_core::Ends);
 }
 
 void TForm1::N3Click() {
