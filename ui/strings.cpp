@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ui/collator.h"
+#include "ui/text_file.h"
 
 namespace ui {
 
@@ -110,22 +111,7 @@ std::u16string Strings::Text() const {
   return out;
 }
 
-void Strings::SetText(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  size_t start = 0, i = 0;
-  while (i < text.size()) {
-    char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      lines.emplace_back(text, start, i - start);
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < text.size()) lines.emplace_back(text, start, text.size() - start);
-  Assign(lines);
-}
+void Strings::SetText(const std::u16string& text) { Assign(SplitLines(text)); }
 
 void Strings::SetSorted(bool on) {
   settle();
