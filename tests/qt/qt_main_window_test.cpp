@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
+#include <vector>
+
 #include "app/project1.h"
 #include "main_window/tform1.h"
 #include "qt/front_end.h"
@@ -25,105 +28,103 @@ QApplication& App() {
   return *app;
 }
 
+// The program with its main window shown through the front end; the dialogs the front end
+// would show are collected in `dialogs`.
+class QtMainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { App(); }
+
+  QtMainWindow() {
+    fe.onDialog = [this](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+    program.emplace(fe);
+    fe.Attach(program->Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+  }
+  ~QtMainWindow() override { fe.Detach(); }
+
+  qt::FrontEnd fe;
+  std::vector<QString> dialogs;
+  std::optional<app::Project1> program;
+};
+
 }  // namespace
 
-TEST(QtMainWindow, ComesUpWithEveryVerseAndF2SwitchesTheVariant) {
-  App();
-  qt::FrontEnd fe;
-  std::vector<QString> dialogs;
-  fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
-  {
-    app::Project1 program(fe);
-    fe.Attach(program.Application());
-    fe.ShowMain();
-    QApplication::processEvents();
-    TForm1& form1 = program.Form1();
-    qt::FormView& view = fe.View(form1);
-    ASSERT_TRUE(view.isVisible());
-    EXPECT_EQ(view.windowTitle(), QString::fromUtf8("Zendrik - الإصدار الثاني"));
+TEST_F(QtMainWindow, ComesUpWithEveryVerseAndF2SwitchesTheVariant) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  ASSERT_TRUE(view.isVisible());
+  EXPECT_EQ(view.windowTitle(), QString::fromUtf8("Zendrik - الإصدار الثاني"));
 
-    auto* table = view.findChild<QTableView*>("StringGrid1");
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(form1.StringGrid1->RowCount(), 6237);
-    EXPECT_EQ(table->model()->rowCount() + 1, 6237);  // the header row is the table's fixed row
-    EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8("نص الآية الكريمة"));
-    EXPECT_EQ(table->currentIndex().row(), 0);
-    EXPECT_TRUE(table->isColumnHidden(0));
-    EXPECT_TRUE(table->isColumnHidden(7));
+  auto* table = view.findChild<QTableView*>("StringGrid1");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(form1.StringGrid1->RowCount(), 6237);
+  EXPECT_EQ(table->model()->rowCount() + 1, 6237);  // the header row is the table's fixed row
+  EXPECT_EQ(table->model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8("نص الآية الكريمة"));
+  EXPECT_EQ(table->currentIndex().row(), 0);
+  EXPECT_TRUE(table->isColumnHidden(0));
+  EXPECT_TRUE(table->isColumnHidden(7));
 
-    auto* status = view.findChild<QLabel*>("Label2");
-    ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->text().contains("86966")) << status->text().toStdString();
-    EXPECT_TRUE(status->text().contains("322604"));
+  auto* status = view.findChild<QLabel*>("Label2");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->text().contains("86966")) << status->text().toStdString();
+  EXPECT_TRUE(status->text().contains("322604"));
 
-    // The first showing is a resize: the display box shows the first verse, the letter box
-    // its ten letters under the header and the separator.
-    auto* display = view.findChild<QTextEdit*>("RichEdit1");
-    ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->toPlainText(), QString::fromUtf8("بسم الله الرحمن الرحيم"));
-    auto* letters = view.findChild<QListWidget*>("ListBox1");
-    ASSERT_NE(letters, nullptr);
-    EXPECT_EQ(letters->count(), 12);
+  // The first showing is a resize: the display box shows the first verse, the letter box
+  // its ten letters under the header and the separator.
+  auto* display = view.findChild<QTextEdit*>("RichEdit1");
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->toPlainText(), QString::fromUtf8("بسم الله الرحمن الرحيم"));
+  auto* letters = view.findChild<QListWidget*>("ListBox1");
+  ASSERT_NE(letters, nullptr);
+  EXPECT_EQ(letters->count(), 12);
 
-    // F2, wherever the focus is: the joined variant's totals and the button's new caption.
-    QApplication::setActiveWindow(&view);
-    table->setFocus();
-    QApplication::processEvents();
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : table, &f2);
-    EXPECT_TRUE(status->text().contains("77432")) << status->text().toStdString();
-    EXPECT_TRUE(status->text().contains("322604"));
-    auto* variant = view.findChild<QPushButton*>("BitBtn5");
-    ASSERT_NE(variant, nullptr);
-    EXPECT_EQ(variant->text(), QString::fromUtf8("فصل واو العطف\nF2"));
-    EXPECT_EQ(table->model()->rowCount() + 1, 6237);
-    EXPECT_TRUE(dialogs.empty());
-    fe.Detach();
-  }
+  // F2, wherever the focus is: the joined variant's totals and the button's new caption.
+  QApplication::setActiveWindow(&view);
+  table->setFocus();
+  QApplication::processEvents();
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : table, &f2);
+  EXPECT_TRUE(status->text().contains("77432")) << status->text().toStdString();
+  EXPECT_TRUE(status->text().contains("322604"));
+  auto* variant = view.findChild<QPushButton*>("BitBtn5");
+  ASSERT_NE(variant, nullptr);
+  EXPECT_EQ(variant->text(), QString::fromUtf8("فصل واو العطف\nF2"));
+  EXPECT_EQ(table->model()->rowCount() + 1, 6237);
+  EXPECT_TRUE(dialogs.empty());
 }
 
-TEST(QtMainWindow, GoToVerseDialogOpensModallyAndClosesAfterTheJump) {
-  App();
-  qt::FrontEnd fe;
-  std::vector<QString> dialogs;
-  fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
-  {
-    app::Project1 program(fe);
-    fe.Attach(program.Application());
-    fe.ShowMain();
-    QApplication::processEvents();
-    TForm1& form1 = program.Form1();
-    qt::FormView& view = fe.View(form1);
-    QApplication::setActiveWindow(&view);
-    auto* table = view.findChild<QTableView*>("StringGrid1");
-    table->setFocus();
-    QApplication::processEvents();
+TEST_F(QtMainWindow, GoToVerseDialogOpensModallyAndClosesAfterTheJump) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  QApplication::setActiveWindow(&view);
+  auto* table = view.findChild<QTableView*>("StringGrid1");
+  table->setFocus();
+  QApplication::processEvents();
 
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      seen = dialog->isVisible();
-      auto* surahs = dialog->findChild<QListWidget*>("ListBox1");
-      auto* verses = dialog->findChild<QListWidget*>("ListBox2");
-      auto* ok = dialog->findChild<QPushButton*>("Button1");
-      ASSERT_TRUE(surahs && verses && ok);
-      surahs->setCurrentRow(1);  // 002-البقرة
-      ASSERT_EQ(verses->count(), 286);
-      verses->setCurrentRow(4);  // verse 5
-      ok->click();
-    });
-    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-    QApplication::sendEvent(table, &f5);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(form1.StringGrid1->Row(), 12);
-    EXPECT_EQ(table->currentIndex().row(), 11);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != &view) {
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-      }
-    EXPECT_TRUE(dialogs.empty());
-    fe.Detach();
-  }
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    seen = dialog->isVisible();
+    auto* surahs = dialog->findChild<QListWidget*>("ListBox1");
+    auto* verses = dialog->findChild<QListWidget*>("ListBox2");
+    auto* ok = dialog->findChild<QPushButton*>("Button1");
+    ASSERT_TRUE(surahs && verses && ok);
+    surahs->setCurrentRow(1);  // 002-البقرة
+    ASSERT_EQ(verses->count(), 286);
+    verses->setCurrentRow(4);  // verse 5
+    ok->click();
+  });
+  QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(table, &f5);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(form1.StringGrid1->Row(), 12);
+  EXPECT_EQ(table->currentIndex().row(), 11);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &view) {
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+  EXPECT_TRUE(dialogs.empty());
 }
