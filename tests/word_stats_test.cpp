@@ -27,14 +27,6 @@ class WordStatsTest : public WordTableWindowTest {
     for (const auto& name : host.modalForms) n += name == u"Form3";
     return n;
   }
-  // The word table of the whole active text with a statistic that every word passes.
-  void expectNoResults() {
-    EXPECT_EQ(table().RowCount(), 2);
-    EXPECT_EQ(word(1), u"");
-    EXPECT_EQ(w.Label2->Caption, u"لا يوجد نتائج");
-    EXPECT_TRUE(w.RichEdit1->Text().empty());
-    EXPECT_EQ(w.ListBox1->Count(), 0);
-  }
 };
 
 TEST_F(WordStatsTest, WholeTextWordFrequencyInBothVariants) {

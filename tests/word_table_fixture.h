@@ -2,6 +2,8 @@
 // and of the word table window.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -19,5 +21,13 @@ class WordTableWindowTest : public MainWindowTest {
     std::vector<std::u16string> out;
     for (int r = 1; r < table().RowCount(); ++r) out.push_back(word(r));
     return out;
+  }
+  // The word table's no-results state: one empty row, the message, nothing shown or listed.
+  void expectNoResults() {
+    EXPECT_EQ(table().RowCount(), 2);
+    EXPECT_EQ(word(1), u"");
+    EXPECT_EQ(w.Label2->Caption, u"لا يوجد نتائج");
+    EXPECT_TRUE(w.RichEdit1->Text().empty());
+    EXPECT_EQ(w.ListBox1->Count(), 0);
   }
 };

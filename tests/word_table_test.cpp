@@ -40,11 +40,7 @@ class WordTableTest : public WordTableWindowTest {
     press(ui::VK_F11);
   }
   void expectNoResults() {
-    EXPECT_EQ(table().RowCount(), 2);
-    EXPECT_EQ(word(1), u"");
-    EXPECT_EQ(w.Label2->Caption, u"لا يوجد نتائج");
-    EXPECT_TRUE(w.RichEdit1->Text().empty());
-    EXPECT_EQ(w.ListBox1->Count(), 0);
+    WordTableWindowTest::expectNoResults();
     EXPECT_FALSE(w.RadioGroup1->Enabled);
   }
   std::u16string summary() {
