@@ -12,27 +12,10 @@ namespace {
 constexpr const char16_t* kLillah = u"لله";
 constexpr const char16_t* kSeparator = u"--------------";
 
-// While the display box is coloured range by range, its selection event stays quiet: every
-// range would otherwise run the selection statistics over the whole table. The event runs
-// again for the final collapse of the selection.
-class QuietSelection {
- public:
-  explicit QuietSelection(ui::RichEdit& box) : box_(box), saved_(std::move(box.OnSelectionChange)) {
-    box_.OnSelectionChange = nullptr;
-  }
-  ~QuietSelection() { box_.OnSelectionChange = std::move(saved_); }
-  QuietSelection(const QuietSelection&) = delete;
-  QuietSelection& operator=(const QuietSelection&) = delete;
-
- private:
-  ui::RichEdit& box_;
-  std::function<void()> saved_;
-};
-
 }  // namespace
 
 void TForm1::style() {
-  QuietSelection quiet(*RichEdit1);
+  MuteSelectionStats quiet(*this);
   RichEdit1->HideSelection = true;
   RichEdit1->SelectAll();
   RichEdit1->SetSelAttributes(ui::clBlack, 0);
@@ -103,7 +86,7 @@ void TForm1::tormel_2(const std::u16string& ss, const std::u16string& cv, bool t
   RichEdit1->SetText(ss);
   FillLetterBox(ss, cv);
   if (Unit1.ayat) {
-    QuietSelection quiet(*RichEdit1);
+    MuteSelectionStats quiet(*this);
     if (!two) {
       if (Unit1.j > 0 && Unit1.s != kPlaceholder) ColourPhrase(ss, Unit1.s, Unit1.j, Unit1.s == kLillah);
     } else {
@@ -124,7 +107,7 @@ void TForm1::tormel_3(const std::u16string& ss, const std::u16string& cv) {
   RichEdit1->SetText(ss);
   FillLetterBox(ss, cv);
   {
-    QuietSelection quiet(*RichEdit1);
+    MuteSelectionStats quiet(*this);
     const int last = std::min(Unit1.n, static_cast<int>(Unit1.ar3ibara2.size()) - 1);
     for (int k = 1; k <= last; ++k) {
       Unit1.s = Unit1.ar3ibara2[static_cast<size_t>(k)];

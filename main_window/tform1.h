@@ -162,8 +162,9 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void N80Click();  // reverses the letter lines
   // The sum of a count column over the rows above the row shown in the display box.
   std::optional<int> RowsAboveShownRow(int col) const;
-  // While above 0, selection changes of the display box run no statistics (commands that
-  // colour the display box select range after range; they write the status line themselves).
+  // While above 0, selection changes of the display box run no statistics: the commands that
+  // colour the display box select range after range (each range would otherwise sum the
+  // whole table) and write the status line themselves.
   int SelectionStatsMuted = 0;
   struct MuteSelectionStats {
     explicit MuteSelectionStats(TForm1& f) : form(f) { ++form.SelectionStatsMuted; }
