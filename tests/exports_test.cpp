@@ -30,14 +30,14 @@ class ExportsTest : public TempHomeFirst, public ShownMainWindow {
   // The next save dialog is confirmed with this name (inside the temporary folder).
   void answer(const std::string& name) { host.fileAnswers.push_back(home.path(name)); }
   void cancel() { host.fileAnswers.push_back(u""); }
-  // The doc text file's lines: no mark, every line ended by CR LF, the Arabic code page.
+  // The doc text file's lines: UTF-8 with its mark, every line ended by CR LF.
   std::vector<std::u16string> docLines(const std::string& name) {
     const std::string bytes = home.bytes(name);
-    EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
-    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n"));
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.ends_with("\r\n"));
     ui::TextEncoding found;
     const std::u16string text = ui::DecodeText(bytes, &found);
-    EXPECT_EQ(found, ui::TextEncoding::Ansi);
+    EXPECT_EQ(found, ui::TextEncoding::Utf8);
     EXPECT_EQ(ui::EncodeText(text, ui::TextEncoding::Ansi), bytes);
     return ui::SplitLines(text);
   }

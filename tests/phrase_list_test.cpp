@@ -213,7 +213,7 @@ TEST_F(PhraseListTest, ShowAllVersesFromTheMenuKeepsTheWindowOpen) {
   EXPECT_EQ(f.StringGrid1->RowCount(), 6237);
 }
 
-TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInTheAnsiPageAndNothingWhenCancelled) {
+TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInUtf8WithItsMarkAndNothingWhenCancelled) {
   add(u"اب");
   add(u"");
   add(u"بسم الله");
@@ -221,8 +221,10 @@ TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInTheAnsiPageAndNothingWhenCanc
   EXPECT_TRUE(choose(w.N9));
   EXPECT_TRUE(host.fileDialogs.back().Save);
   EXPECT_EQ(host.fileDialogs.back().Filter, u"");
-  // Windows-1256: ا C7, ب C8, س D3, م E3, ل E1, ه E5; every line ends with CR LF.
-  EXPECT_EQ(bytes("list.txt"), "\xC7\xC8\r\n\xC8\xD3\xE3 \xC7\xE1\xE1\xE5\r\n");
+  // The system code page, UTF-8, with its mark: ا D8 A7, ب D8 A8, س D8 B3, م D9 85, ل D9 84,
+  // ه D9 87; every line ends with CR LF.
+  EXPECT_EQ(bytes("list.txt"),
+            "\xEF\xBB\xBF\xD8\xA7\xD8\xA8\r\n\xD8\xA8\xD8\xB3\xD9\x85 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n");
 
   EXPECT_TRUE(choose(w.N9));
   EXPECT_TRUE(std::filesystem::exists(dir / "list.txt.txt"));
@@ -278,7 +280,7 @@ TEST_F(PhraseListTest, AListLoadedWithAMarkIsSavedInThatEncodingAfterAdditionsTo
   };
   const std::vector<Case> cases = {
       {"utf8.txt", "\xEF\xBB\xBF" "\xD8\xA7\r\n\xD8\xA8\r\n"},
-      {"ansi.txt", "\xC8\r\n"},  // "ب" is there already
+      {"ansi.txt", "\xEF\xBB\xBF\xD8\xA8\r\n"},  // Windows-1256 read; "ب" is there already
       {"utf16.txt", std::string("\xFF\xFE\x27\x06\r\x00\n\x00\x28\x06\r\x00\n\x00", 14)},
   };
   for (const Case& c : cases) {
@@ -297,11 +299,11 @@ TEST_F(PhraseListTest, AListLoadedWithAMarkIsSavedInThatEncodingAfterAdditionsTo
   EXPECT_EQ(bytes("out.txt"), std::string("\xFF\xFE\x28\x06\r\x00\n\x00", 8));
 }
 
-TEST_F(PhraseListTest, AListNeverLoadedIsSavedInTheAnsiPage) {
+TEST_F(PhraseListTest, AListNeverLoadedIsSavedInUtf8WithItsMark) {
   add(u"بسم");
   host.fileAnswers = {file("plain")};
   choose(w.N9);
-  EXPECT_EQ(bytes("plain.txt"), "\xC8\xD3\xE3\r\n");
+  EXPECT_EQ(bytes("plain.txt"), "\xEF\xBB\xBF\xD8\xA8\xD8\xB3\xD9\x85\r\n");
 }
 
 TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChangesNothing) {

@@ -148,9 +148,10 @@ class WordTableExportTest : public WordTableTest {
   std::u16string path(const std::string& name) { return ui::FromUtf8((dir / name).string()); }
   std::vector<std::u16string> lines(const std::string& name) {
     const std::string bytes = ui::ReadFileBytes(path(name));
-    ui::TextEncoding encoding = ui::TextEncoding::Utf8;
+    ui::TextEncoding encoding = ui::TextEncoding::Ansi;
     const std::u16string text = ui::DecodeText(bytes, &encoding);
-    EXPECT_EQ(encoding, ui::TextEncoding::Ansi);
+    // UTF-8 with its mark, so that a word processor reads the Arabic as written.
+    EXPECT_EQ(encoding, ui::TextEncoding::Utf8);
     EXPECT_TRUE(text.ends_with(u"\r\n"));
     return ui::SplitLines(text);
   }
