@@ -7,13 +7,12 @@
 #include "ui/rich_edit.h"
 #include "ui/scripted_host.h"
 #include "ui/utf.h"
+#include "size_cap.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,29 +209,6 @@ TEST_F(TempDir, RichEditRemembersTheEncodingOfItsFile) {
 // ------------------------------------------------------------------------ the safe writer
 
 namespace {
-
-// Caps the size of every file this process writes, as a full disk would, while it lives; the
-// signal that the cap raises is ignored, so that the write fails with EFBIG instead.
-class SizeCap {
- public:
-  explicit SizeCap(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit capped = old_;
-    capped.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &capped);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~SizeCap() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  SizeCap(const SizeCap&) = delete;
-  SizeCap& operator=(const SizeCap&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& dir) {
   std::vector<std::string> names;
