@@ -267,6 +267,15 @@ TEST_F(NotebookTest, ACloseOnAFullDiskKeepsTheOldNotes) {
   EXPECT_TRUE(n.Showing());
   EXPECT_TRUE(notebookFile() == old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir() / "morvala"), {}), 1);
+  // The export under a full disk leaves an earlier export whole too.
+  home.write("notes.doc", old);
+  host.fileAnswers.push_back(home.path("notes"));
+  {
+    SizeCap cap(8192);
+    program->Application().Guard([&] { n.N1Click(); });
+  }
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_TRUE(home.bytes("notes.doc") == old);
   // With room again the notes are saved.
   n.Close();
   EXPECT_FALSE(n.Showing());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "size_cap.h"
 #include "tool_windows/liste.h"
 #include "ui/text_file.h"
 
@@ -314,6 +315,50 @@ TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChanges
   EXPECT_EQ(host.errors.size(), 2u);
   EXPECT_EQ(phrases(), std::vector<std::u16string>{u"ا"});
   EXPECT_EQ(count(), u"1");
+}
+
+TEST_F(PhraseListTest, ListsFromOtherSystemsAreReadAndEveryCharacterComesBack) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 without a mark, as Linux editors write", "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n"},
+      {"Windows-1256 from Arabic Windows", "\xC7\xE1\xE1\xE5\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes("in.txt", c.bytes);
+    host.fileAnswers = {file("in.txt")};
+    choose(w.N11);
+    EXPECT_EQ(phrases(), std::vector<std::u16string>{u"الله"});
+  }
+  // The wasla alif, the ligature of the name of God and the Arabic decimal separator survive a
+  // save and a load.
+  const std::vector<std::u16string> typed = {u"ٱلله", u"\uFDF2", u"36\u066B84211"};
+  w.N7Click();
+  for (const std::u16string& p : typed) add(p);
+  host.fileAnswers = {file("out"), file("out.txt")};
+  choose(w.N9);
+  w.N7Click();
+  choose(w.N11);
+  EXPECT_EQ(phrases(), typed);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(PhraseListTest, ASaveOnAFullDiskKeepsTheOldList) {
+  const std::string old = ui::EncodeText(std::u16string(3000, u'ب') + u"\r\n", ui::TextEncoding::Utf8);
+  writeBytes("list.txt", old);
+  add(std::u16string(3000, u'ن'));
+  {
+    SizeCap cap(4096);
+    host.fileAnswers = {file("list")};
+    choose(w.N9);
+  }
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف \"" + file("list.txt") + u"\": الملف أكبر من الحجم المسموح به");
+  EXPECT_TRUE(bytes("list.txt") == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
 
 }  // namespace
