@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +166,47 @@ TEST_F(RulesDocument, NothingIsOpenedWhenTheDocumentCannotBeWritten) {
   }
   // No cut copy is left behind by the full disk.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
+}
+
+// The document's text layer: every glyph drawn maps back to text, and to the letters themselves,
+// not to their joined presentation forms, so that a PDF viewer finds and copies the Arabic.
+TEST(RulesDocumentText, EveryGlyphMapsBackToItsLetters) {
+  const std::string pdf(RulesOfCountingDocument());
+  if (pdf.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  size_t glyphs = 0;  // glyphs with a width, over all fonts
+  for (size_t w = pdf.find("/W ["); w != std::string::npos; w = pdf.find("/W [", w + 1)) {
+    const size_t open = pdf.find('[', pdf.find('[', w) + 1), close = pdf.find(']', open);
+    std::istringstream widths(pdf.substr(open + 1, close - open - 1));
+    for (int width; widths >> width;) ++glyphs;
+  }
+  size_t mapped = 0;
+  std::u16string text;
+  for (size_t m = pdf.find("/CIDInit"); m != std::string::npos; m = pdf.find("/CIDInit", m + 1)) {
+    // The glyphs of one font are numbered from 0 without a gap, and each has its text.
+    std::set<unsigned long> numbers;
+    std::istringstream lines(pdf.substr(m, pdf.find("endcmap", m) - m));
+    for (std::string line; std::getline(lines, line);) {
+      // "<glyph> <UTF-16 code units>" lines of the glyph lists.
+      std::istringstream parts(line);
+      std::string glyph, units, more;
+      if (!(parts >> glyph >> units) || (parts >> more) || glyph.size() != 6 || glyph[0] != '<' || units[0] != '<')
+        continue;
+      ++mapped;
+      numbers.insert(std::stoul(glyph.substr(1, 4), nullptr, 16));
+      for (size_t i = 1; i + 4 < units.size(); i += 4) {
+        const char16_t unit = static_cast<char16_t>(std::stoul(units.substr(i, 4), nullptr, 16));
+        EXPECT_FALSE((unit >= 0xFB50 && unit <= 0xFDFF) || (unit >= 0xFE70 && unit <= 0xFEFF))
+            << glyph << " maps to a presentation form";
+        text += unit;
+      }
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(*numbers.rbegin() + 1, numbers.size());
+  }
+  EXPECT_GT(glyphs, 100u);
+  EXPECT_GE(mapped, glyphs);
+  for (char16_t letter : std::u16string(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي"))
+    EXPECT_NE(text.find(letter), std::u16string::npos) << ui::ToUtf8(std::u16string(1, letter));
 }
 
 // ------------------------------------------------------------------ letters to the phrase list
