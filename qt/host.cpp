@@ -108,6 +108,7 @@ void FrontEnd::ShowModal(ui::Form& form) {
 void FrontEnd::ShowError(const std::u16string& text) {
   if (onDialog) return onDialog("error", Q(text));
   QMessageBox box(QMessageBox::Critical, title(), Q(text), QMessageBox::Ok, dialogParent());
+  box.setLayoutDirection(Qt::RightToLeft);  // the file errors are Arabic
   box.exec();
 }
 

@@ -345,7 +345,7 @@ TEST_F(ExportsTest, AnExportOnAFullDiskLeavesTheOldFileWholeAndNoCutFile) {
       altF(c.altKey);
     }
     ASSERT_EQ(host.errors.size(), 2u);
-    EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف \"" + home.path("earlier.doc") + u"\": الملف أكبر من الحجم المسموح به");
+    EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("earlier.doc")) + u": الملف أكبر من الحجم المسموح به");
     EXPECT_TRUE(home.bytes("earlier.doc") == old);
     EXPECT_FALSE(home.exists("new.doc"));
     // Only the notebook folder and the earlier export are there.

@@ -263,7 +263,7 @@ TEST_F(NotebookTest, ACloseOnAFullDiskKeepsTheOldNotes) {
     n.Close();
   }
   ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف \"" + home.path("morvala/obs") + u"\": الملف أكبر من الحجم المسموح به");
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": الملف أكبر من الحجم المسموح به");
   EXPECT_TRUE(n.Showing());
   EXPECT_TRUE(notebookFile() == old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir() / "morvala"), {}), 1);
@@ -299,7 +299,7 @@ TEST_F(NotebookTest, BytesThatDoNotDecodeAreKeptUntilTheNotesChangeAndThenBacked
   EXPECT_EQ(home.bytes("morvala/obs.bak"), damaged);
   EXPECT_EQ(notebookFile(), ui::EncodeText(u"ب جديد\r\n", ui::TextEncoding::Utf8));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].find(home.path("morvala/obs.bak")), std::u16string::npos);
+  EXPECT_NE(host.messages[0].find(ui::QuotedName(home.path("morvala/obs.bak"))), std::u16string::npos);
   // Told once: the next change is saved as usual, and the backup stays.
   openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ب", 0); });
   EXPECT_EQ(host.messages.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(NotebookTest, NotesThatAnotherProgramSavedAreNeverOverwritten) {
     EXPECT_EQ(notebookFile(), theirs);
     EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظاتي\r\n", ui::TextEncoding::Utf8));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].find(home.path("morvala/obs.bak")), std::u16string::npos);
+    EXPECT_NE(host.messages[0].find(ui::QuotedName(home.path("morvala/obs.bak"))), std::u16string::npos);
     EXPECT_FALSE(n.Showing());
     // At exit the same holds, without a word.
     n.RichEdit1->UserEdit(u"ملاحظاتي الأخيرة", 0);

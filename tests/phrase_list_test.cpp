@@ -356,7 +356,7 @@ TEST_F(PhraseListTest, ASaveOnAFullDiskKeepsTheOldList) {
     choose(w.N9);
   }
   ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف \"" + file("list.txt") + u"\": الملف أكبر من الحجم المسموح به");
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(file("list.txt")) + u": الملف أكبر من الحجم المسموح به");
   EXPECT_TRUE(bytes("list.txt") == old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }

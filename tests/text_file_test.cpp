@@ -172,7 +172,8 @@ TEST_F(TempDir, FailuresRaiseArabicFileErrorsNamingTheFileAndTheReason) {
       ADD_FAILURE() << "no error";
     } catch (const EFileError& e) {
       const std::u16string text = FromUtf8(e.what());
-      EXPECT_EQ(text, std::u16string(c.what) + u" \"" + c.file + u"\": " + c.reason);
+      // The name isolated as left-to-right text, so that a path reads as written.
+      EXPECT_EQ(text, std::u16string(c.what) + u" \"\u2066" + c.file + u"\u2069\": " + c.reason);
     }
   }
   std::u16string folder = name("morvala");
@@ -232,7 +233,7 @@ TEST_F(TempDir, AWriteThatFailsLeavesTheOldFileWholeAndNoCutFile) {
         ADD_FAILURE() << "the write did not fail";
       } catch (const EFileError& e) {
         EXPECT_EQ(e.Code, EFBIG);
-        EXPECT_EQ(FromUtf8(e.what()), u"تعذرت كتابة الملف \"" + name(leaf) + u"\": الملف أكبر من الحجم المسموح به");
+        EXPECT_EQ(FromUtf8(e.what()), u"تعذرت كتابة الملف " + QuotedName(name(leaf)) + u": الملف أكبر من الحجم المسموح به");
       }
     }
     // What fits is written whole.

@@ -143,9 +143,9 @@ void TForm5::SaveNotebook(bool tell) {
     RichEdit1->SaveToFile(backup);
     savedText_ = text;
     if (tell)
-      App().host().ShowMessage(u"تغير ملف الملاحظات \"" + place->file +
-                               u"\" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
-                               u"حُفظت ملاحظاتك في الملف \"" + backup + u"\".");
+      App().host().ShowMessage(u"تغير ملف الملاحظات " + ui::QuotedName(place->file) +
+                               u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
+                               u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(backup) + u".");
     return;
   }
   const bool keep = damaged_ && now;
@@ -155,9 +155,9 @@ void TForm5::SaveNotebook(bool tell) {
   stamp_ = ui::StampOf(place->file);
   damaged_ = false;
   if (keep && tell)
-    App().host().ShowMessage(u"لم يُقرأ ملف الملاحظات \"" + place->file +
-                             u"\" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف \"" + backup +
-                             u"\" قبل كتابة ملاحظاتك.");
+    App().host().ShowMessage(u"لم يُقرأ ملف الملاحظات " + ui::QuotedName(place->file) +
+                             u" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف " + ui::QuotedName(backup) +
+                             u" قبل كتابة ملاحظاتك.");
 }
 
 void TForm5::SaveNotes(const std::u16string& name) { RichEdit1->SaveToFile(name); }

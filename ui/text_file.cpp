@@ -76,12 +76,12 @@ std::string encodeWith(TextEncoding e, std::u16string_view text) {
 
 // ------------------------------------------------------------------------ messages
 
+std::u16string QuotedName(const std::u16string& name) { return u"\"\u2066" + name + u"\u2069\""; }
+
 namespace {
 
-std::string quoted(const std::u16string& name) { return "\"" + ToUtf8(name) + "\""; }
-
 std::string message(const char16_t* what, const std::u16string& name, int code) {
-  return ToUtf8(what) + " " + quoted(name) + ": " + ToUtf8(ErrorReason(code));
+  return ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + ErrorReason(code));
 }
 
 }  // namespace

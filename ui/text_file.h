@@ -39,6 +39,9 @@ EFileError WriteError(const std::u16string& name, int code);
 EFileError FolderError(const std::u16string& name, int code);
 // The system's reason for an errno value, in Arabic.
 std::u16string ErrorReason(int code);
+// A file name as the messages show it: in quotes, isolated as left-to-right text so that a
+// path reads as written inside a right-to-left message.
+std::u16string QuotedName(const std::u16string& name);
 
 // Decodes a file's bytes by the rules above; a mark is dropped. `found` receives the encoding;
 // `damaged` is set when bytes that do not decode had to be replaced by U+FFFD (invalid bytes
