@@ -334,8 +334,9 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // word table window's export: shows SaveDialog1; when confirmed, the chosen name with ".doc"
   // appended becomes the dialog's file name and is returned; nothing when cancelled.
   std::optional<std::u16string> AskDocName();
-  // Writes the lines whole as a doc text export: the Arabic code page without a mark, every
-  // line (the last one too) ended by CR LF; an existing file is replaced.
+  // Writes the lines whole as a doc text export: the system code page (UTF-8 with its mark),
+  // every line (the last one too) ended by CR LF; an existing file is replaced whole or not at
+  // all.
   static void WriteDocLines(const std::u16string& name, const std::vector<std::u16string>& lines);
   // Table export with (bitikrar) and without (dountikrar) the repetition column; b: a verse
   // text line under every row (verse table only); t: only the selected rows.

@@ -1,7 +1,5 @@
 // Tool launching: the tool windows shown modally, the desktop calculator, the rules-of-counting
 // document, and the hand-off of the letter box's letters to the phrase list window.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "tool_windows/liste.h"
 #include "tool_windows/observation.h"
 #include "tool_windows/propse.h"
+#include "ui/text_file.h"
 
 // ---------------------------------------------------------------- tool windows
 
@@ -36,43 +35,20 @@ void TForm1::N82Click() { host().StartCalculator(); }
 
 // ---------------------------------------------------------------- rules-of-counting document
 
-namespace {
-
-// Writes bytes into `file` through a neighbouring temporary file that then replaces it, so
-// that a failure never leaves a cut document behind; a file that already holds these bytes is
-// left alone (a viewer may have it open). Every failure is ignored.
-void ReplaceQuietly(const std::filesystem::path& file, std::string_view bytes) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == bytes.size()) {
-    std::ifstream in(file, std::ios::binary);
-    std::string old(bytes.size(), '\0');
-    if (in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes) return;
-  }
-  std::filesystem::path part = file;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(part, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(part, file, ec);
-  if (ec) std::filesystem::remove(part, ec);
-}
-
-}  // namespace
-
+// The document is written into the program's private folder, never into a folder that others
+// may write, checked complete, and only that copy is opened; when it cannot be written nothing
+// is opened and nothing is reported. A "Vantrel.pdf" of the user's in the current folder is
+// left alone.
 void TForm1::N27Click() {
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::current_path(ec) / "Vantrel.pdf";
-  if (ec) return;
   const std::string_view document = RulesOfCountingDocument();
-  if (!document.empty()) ReplaceQuietly(file, document);
-  if (std::filesystem::is_regular_file(file, ec)) host().ShellOpen(file.u16string(), true);
+  if (document.empty()) return;
+  try {
+    const std::u16string file = ui::PrivateCacheFolder() + u"/Vantrel.pdf";
+    ui::WriteFileBytes(file, document);
+    if (ui::ReadFileBytes(file) != document) return;
+    host().ShellOpen(file, true);
+  } catch (const ui::EFileError&) {
+  }
 }
 
 // ---------------------------------------------------------------- letters to the phrase list

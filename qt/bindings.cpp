@@ -771,6 +771,15 @@ QString DocumentText(const std::u16string& text) {
   return s;
 }
 
+// The widget's text exactly as typed, in the program's form: every paragraph break becomes
+// CR LF, and every other character (no-break spaces, tabs, line separators) stays as it is,
+// which QTextEdit::toPlainText() does not do.
+std::u16string WidgetText(const QTextDocument& doc) {
+  QString s = doc.toRawText();
+  s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return U(s);
+}
+
 class RichEditBinding : public Binding {
  public:
   RichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), rich_(static_cast<ui::RichEdit&>(c)) {
@@ -795,7 +804,7 @@ class RichEditBinding : public Binding {
   }
   void userTyped() {
     if (fe_.Syncing() || rich_.ReadOnly) return;
-    std::u16string t = U(edit_->toPlainText().replace("\n", "\r\n"));
+    std::u16string t = WidgetText(*edit_->document());
     if (t == rich_.Text()) return;
     map_.Build(t);
     QTextCursor cur = edit_->textCursor();
@@ -880,7 +889,7 @@ class RichEditBinding : public Binding {
       // What the user typed is already in the widget, unless it still shows colours the text
       // no longer has.
       bool same = !force && !paintedRuns_ && rich_.Runs().empty() &&
-                  U(edit_->toPlainText().replace("\n", "\r\n")) == rich_.Text();
+                  WidgetText(*edit_->document()) == rich_.Text();
       if (!same) rebuild();
       else map_.Build(rich_.Text());
     }

@@ -108,17 +108,16 @@ void FrontEnd::ShowModal(ui::Form& form) {
 void FrontEnd::ShowError(const std::u16string& text) {
   if (onDialog) return onDialog("error", Q(text));
   QMessageBox box(QMessageBox::Critical, title(), Q(text), QMessageBox::Ok, dialogParent());
+  box.setLayoutDirection(Qt::RightToLeft);  // the file errors are Arabic
   box.exec();
 }
 
+// A document is handed to the desktop's default application for its type; nothing is ever
+// started as a program, whatever the file's rights.
 void FrontEnd::ShellOpen(const std::u16string& target, bool) {
-  QString t = Q(target);
-  QFileInfo info(t);
-  if (info.exists() && !info.isExecutable()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    return;
-  }
-  QProcess::startDetached(t, {});
+  QFileInfo info(Q(target));
+  if (!info.isFile()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 void FrontEnd::StartCalculator() {

@@ -9,6 +9,7 @@
 
 #include "main_window/numbers.h"
 #include "main_window_fixture.h"
+#include "size_cap.h"
 #include "temp_home.h"
 #include "text/builtin_text.h"
 #include "ui/text_file.h"
@@ -30,14 +31,14 @@ class ExportsTest : public TempHomeFirst, public ShownMainWindow {
   // The next save dialog is confirmed with this name (inside the temporary folder).
   void answer(const std::string& name) { host.fileAnswers.push_back(home.path(name)); }
   void cancel() { host.fileAnswers.push_back(u""); }
-  // The doc text file's lines: no mark, every line ended by CR LF, the Arabic code page.
+  // The doc text file's lines: UTF-8 with its mark, every line ended by CR LF.
   std::vector<std::u16string> docLines(const std::string& name) {
     const std::string bytes = home.bytes(name);
-    EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
-    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n"));
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.ends_with("\r\n"));
     ui::TextEncoding found;
     const std::u16string text = ui::DecodeText(bytes, &found);
-    EXPECT_EQ(found, ui::TextEncoding::Ansi);
+    EXPECT_EQ(found, ui::TextEncoding::Utf8);
     EXPECT_EQ(ui::EncodeText(text, ui::TextEncoding::Ansi), bytes);
     return ui::SplitLines(text);
   }
@@ -293,6 +294,9 @@ TEST_F(ExportsTest, DisplayBoxAsRichTextWithItsRedHits) {
   EXPECT_TRUE(rtf.starts_with("{\\rtf1"));
   EXPECT_NE(rtf.find("Arial"), std::string::npos);
   EXPECT_NE(rtf.find("\\fcharset178"), std::string::npos);
+  // Right-to-left paragraphs that start at the right, and the box's font and size (37 pixels,
+  // 55 half points) for right-to-left text as well as for left-to-right text.
+  EXPECT_NE(rtf.find("\\pard\\rtlpar\\qr\\ltrch\\f0\\fs55\\rtlch\\af0\\afs55 "), std::string::npos);
   EXPECT_NE(rtf.find("\\red255\\green0\\blue0;"), std::string::npos);
   // Both hits in red, the second colour of the table.
   const std::string hit = "\\cf2 " + Escaped(u"الحجاره");
@@ -318,6 +322,45 @@ TEST_F(ExportsTest, AFileThatCannotBeWrittenIsReported) {
   altF(2);
   EXPECT_EQ(host.errors.size(), 2u);
   EXPECT_TRUE(f.Lis->Sorted());
+}
+
+TEST_F(ExportsTest, AnExportOnAFullDiskLeavesTheOldFileWholeAndNoCutFile) {
+  search(u"الحجاره");
+  const std::string old(65536, 'o');
+  struct Case {
+    const char* what;
+    int altKey;
+  };
+  const Case cases[] = {{"display box", 1}, {"letter box", 2}, {"table", 3}, {"table with verses", 4},
+                        {"whole text", 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    home.write("earlier.doc", old);
+    host.errors.clear();
+    {
+      SizeCap cap(256);
+      answer("earlier");
+      altF(c.altKey);
+      answer("new");
+      altF(c.altKey);
+    }
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("earlier.doc")) + u": الملف أكبر من الحجم المسموح به");
+    EXPECT_TRUE(home.bytes("earlier.doc") == old);
+    EXPECT_FALSE(home.exists("new.doc"));
+    // Only the notebook folder and the earlier export are there.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir()), {}), 2);
+  }
+}
+
+TEST_F(ExportsTest, CharactersOutsideTheArabicCodePageReachTheFile) {
+  // The locator's percentage under Arabic number settings, with the Arabic decimal separator.
+  search(u"الحجاره");
+  const std::u16string status = u"% 36\u066B84211 ٱلله \uFDF2";
+  f.Label2->Caption = status;
+  answer("status");
+  altF(3);
+  EXPECT_EQ(docLines("status.doc").at(1), status);  // after the search text
 }
 
 }  // namespace

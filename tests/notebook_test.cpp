@@ -7,9 +7,15 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/project1.h"
+#include "size_cap.h"
 #include "main_window/tform1.h"
 #include "temp_home.h"
 #include "tool_windows/observation.h"
@@ -67,7 +73,7 @@ TEST_F(NotebookTest, FirstRunCreatesTheFolderAndSavesTheInitialLine) {
     EXPECT_EQ(open.RichEdit1->SelStart(), 0);
   });
   EXPECT_FALSE(n.Showing());
-  // The Arabic code page, no mark, the line ended by CR LF.
+  // The system code page (UTF-8 with its mark), the line ended by CR LF.
   EXPECT_EQ(notebookFile(), ui::EncodeText(kInitial + u"\r\n", ui::TextEncoding::Ansi));
   EXPECT_TRUE(host.errors.empty());
 }
@@ -204,6 +210,207 @@ TEST_F(NotebookTest, StartUpFailuresAreReportedAndStartUpGoesOn) {
   again.Close();
   EXPECT_EQ(host.errors.size(), 2u);
   EXPECT_TRUE(again.Showing());
+}
+
+// ------------------------------------------------------------------ nothing the user wrote is lost
+
+TEST_F(NotebookTest, NotesInEveryEncodingOfOtherSystemsAreReadAndKept) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 without a mark, as Linux editors write", "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n"},
+      {"Windows-1256 from Arabic Windows", "\xC7\xE1\xE1\xE5\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    home.write("morvala/obs", c.bytes);
+    TForm5& n = run();
+    EXPECT_EQ(n.RichEdit1->Text(), u"الله\r\n");
+    // Characters no Arabic code page holds survive a save and the next run.
+    const std::u16string typed = u"ٱلله \uFDF2 % 36\u066B84211\r\n";
+    openAndClose(n, [&](TForm5& open) { open.RichEdit1->UserEdit(typed, 0); });
+    EXPECT_EQ(notebookFile(), ui::EncodeText(typed, ui::TextEncoding::Utf8));
+    EXPECT_EQ(run().RichEdit1->Text(), typed);
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(NotebookTest, AnUnchangedNotebookIsNeverRewritten) {
+  home.write("morvala/obs", "\xC7\xE1\xE1\xE5\r\n");  // Windows-1256, as it came
+  const auto before = ui::StampOf(home.path("morvala/obs"));
+  TForm5& n = run();
+  openAndClose(n);
+  openAndClose(n, [](TForm5& open) {
+    open.RichEdit1->UserEdit(u"x", 1);
+    open.RichEdit1->UserEdit(u"الله\r\n", 0);  // changed and changed back
+  });
+  n.SaveBeforeExit();
+  EXPECT_EQ(ui::StampOf(home.path("morvala/obs")), before);
+  EXPECT_EQ(notebookFile(), "\xC7\xE1\xE1\xE5\r\n");
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(NotebookTest, ACloseOnAFullDiskKeepsTheOldNotes) {
+  const std::string old = ui::EncodeText(std::u16string(27000, u'ن'), ui::TextEncoding::Utf16LE);
+  home.write("morvala/obs", old);
+  TForm5& n = run();
+  n.Show();
+  n.RichEdit1->UserEdit(n.RichEdit1->Text() + u"جديد", 0);
+  {
+    SizeCap cap(8192);
+    n.Close();
+  }
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": الملف أكبر من الحجم المسموح به");
+  EXPECT_TRUE(n.Showing());
+  EXPECT_TRUE(notebookFile() == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir() / "morvala"), {}), 1);
+  // The export under a full disk leaves an earlier export whole too.
+  home.write("notes.doc", old);
+  host.fileAnswers.push_back(home.path("notes"));
+  {
+    SizeCap cap(8192);
+    program->Application().Guard([&] { n.N1Click(); });
+  }
+  EXPECT_EQ(host.errors.size(), 2u);
+  EXPECT_TRUE(home.bytes("notes.doc") == old);
+  // With room again the notes are saved.
+  n.Close();
+  EXPECT_FALSE(n.Showing());
+  EXPECT_TRUE(notebookFile() == ui::EncodeText(n.RichEdit1->Text() + u"\r\n", ui::TextEncoding::Utf16LE));
+}
+
+TEST_F(NotebookTest, BytesThatDoNotDecodeAreKeptUntilTheNotesChangeAndThenBackedUp) {
+  // A mark, then a byte that is no UTF-8, and a cut last character.
+  const std::string damaged = "\xEF\xBB\xBF\xD8\xA8\xFF\r\n\xD8";
+  home.write("morvala/obs", damaged);
+  TForm5& n = run();
+  EXPECT_EQ(n.RichEdit1->Text(), u"ب\uFFFD\r\n\uFFFD");
+  openAndClose(n);
+  n.SaveBeforeExit();
+  EXPECT_TRUE(notebookFile() == damaged);
+  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+  EXPECT_TRUE(host.messages.empty());
+
+  home.write("morvala/obs.bak", "an older backup");
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ب جديد", 0); });
+  EXPECT_EQ(home.bytes("morvala/obs.bak"), damaged);
+  EXPECT_EQ(notebookFile(), ui::EncodeText(u"ب جديد\r\n", ui::TextEncoding::Utf8));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find(ui::QuotedName(home.path("morvala/obs.bak"))), std::u16string::npos);
+  // Told once: the next change is saved as usual, and the backup stays.
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ب", 0); });
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(home.bytes("morvala/obs.bak"), damaged);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(NotebookTest, NotesThatAnotherProgramSavedAreNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> atStart;  // the notebook file when this program starts
+  };
+  const Case cases[] = {{"a file loaded at start", "\xEF\xBB\xBF\xD8\xA7\r\n"}, {"no file at start", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(home.dir() / "morvala");
+    std::filesystem::create_directory(home.dir() / "morvala");
+    if (c.atStart) home.write("morvala/obs", *c.atStart);
+    host.messages.clear();
+    TForm5& n = run();
+    // The other program saves its notes while this one runs.
+    const std::string theirs = ui::EncodeText(u"ملاحظات البرنامج الآخر\r\n", ui::TextEncoding::Utf8);
+    ui::WriteFileBytes(home.path("morvala/obs"), theirs);
+    // Unchanged here: nothing is written at all.
+    openAndClose(n);
+    EXPECT_FALSE(home.exists("morvala/obs.bak"));
+    // Changed here: theirs stay, ours are kept beside them, and the user is told where.
+    openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ملاحظاتي", 0); });
+    EXPECT_EQ(notebookFile(), theirs);
+    EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظاتي\r\n", ui::TextEncoding::Utf8));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find(ui::QuotedName(home.path("morvala/obs.bak"))), std::u16string::npos);
+    EXPECT_FALSE(n.Showing());
+    // At exit the same holds, without a word.
+    n.RichEdit1->UserEdit(u"ملاحظاتي الأخيرة", 0);
+    n.SaveBeforeExit();
+    EXPECT_EQ(notebookFile(), theirs);
+    EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظاتي الأخيرة\r\n", ui::TextEncoding::Utf8));
+    EXPECT_EQ(host.messages.size(), 1u);
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(NotebookTest, NotesAreSavedWhenTheProgramQuitsWithTheNotebookOpen) {
+  home.write("morvala/obs", "\xEF\xBB\xBF\xD8\xA7\r\n");
+  TForm5& n = run();
+  n.Show();
+  n.RichEdit1->UserEdit(u"ا\r\nب", 4);
+  n.SaveBeforeExit();
+  EXPECT_EQ(notebookFile(), "\xEF\xBB\xBF\xD8\xA7\r\n\xD8\xA8\r\n");
+  // Failures there show nothing: the file stays as it was.
+  n.RichEdit1->UserEdit(u"ج", 1);
+  {
+    SizeCap cap(4);
+    n.SaveBeforeExit();
+  }
+  EXPECT_EQ(notebookFile(), "\xEF\xBB\xBF\xD8\xA7\r\n\xD8\xA8\r\n");
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The notebook file cannot be read (mode 0200, as another user would leave it for us): start-up
+// reports it, an unchanged notebook leaves it alone, and changed notes keep it as obs.bak. Run
+// as an ordinary user; under root the check runs in a child process that becomes "nobody".
+TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
+  const std::string notes = ui::EncodeText(u"ملاحظات المستخدم\r\n", ui::TextEncoding::Utf8);
+  home.write("morvala/obs", notes);
+  const std::filesystem::path obs = home.dir() / "morvala" / "obs";
+  auto scenario = [&]() -> std::string {
+    if (geteuid() == 0) {
+      const uid_t nobody = 65534;
+      for (const auto& p : {home.dir(), home.dir() / "morvala", obs})
+        if (chown(p.c_str(), nobody, nobody) != 0) return "skip";
+      if (setgid(nobody) != 0 || setuid(nobody) != 0) return "skip";
+    }
+    if (chmod(obs.c_str(), 0200) != 0) return "cannot make the notebook unreadable";
+    if (access(obs.c_str(), R_OK) == 0) return "skip";
+    TForm5& n = run();
+    if (host.errors.size() != 1) return "start-up did not report the unreadable file";
+    if (host.errors[0].find(u"تعذرت قراءة الملف") != 0) return "the start-up error is not the Arabic read error";
+    if (n.RichEdit1->Text() != kInitial) return "the notebook does not show its initial line";
+    openAndClose(n);
+    if (home.exists("morvala/obs.bak")) return "an unchanged notebook made a backup";
+    openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"جديد", 0); });
+    if (!home.exists("morvala/obs.bak")) return "the unreadable notes were not kept";
+    if (host.messages.size() != 1) return "the user was not told about the backup";
+    if (host.errors.size() != 1) return "closing reported an error";
+    return "";
+  };
+  if (geteuid() != 0) {
+    const std::string failure = scenario();
+    if (failure == "skip") GTEST_SKIP() << "this process can read every file";
+    EXPECT_EQ(failure, "");
+  } else {
+    // The check runs in a child whose findings come back as its exit code.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string failure = scenario();
+      if (!failure.empty() && failure != "skip") fprintf(stderr, "%s\n", failure.c_str());
+      _exit(failure.empty() ? 0 : failure == "skip" ? 2 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no other user to run as";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+  chmod(obs.c_str(), 0600);
+  EXPECT_EQ(home.bytes("morvala/obs.bak"), notes);
+  EXPECT_EQ(home.bytes("morvala/obs"), ui::EncodeText(u"جديد\r\n", ui::TextEncoding::Ansi));
 }
 
 }  // namespace

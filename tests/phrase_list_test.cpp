@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "size_cap.h"
 #include "tool_windows/liste.h"
 #include "ui/text_file.h"
 
@@ -213,7 +214,7 @@ TEST_F(PhraseListTest, ShowAllVersesFromTheMenuKeepsTheWindowOpen) {
   EXPECT_EQ(f.StringGrid1->RowCount(), 6237);
 }
 
-TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInTheAnsiPageAndNothingWhenCancelled) {
+TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInUtf8WithItsMarkAndNothingWhenCancelled) {
   add(u"اب");
   add(u"");
   add(u"بسم الله");
@@ -221,8 +222,10 @@ TEST_F(PhraseListTest, SavesWithTxtAlwaysAppendedInTheAnsiPageAndNothingWhenCanc
   EXPECT_TRUE(choose(w.N9));
   EXPECT_TRUE(host.fileDialogs.back().Save);
   EXPECT_EQ(host.fileDialogs.back().Filter, u"");
-  // Windows-1256: ا C7, ب C8, س D3, م E3, ل E1, ه E5; every line ends with CR LF.
-  EXPECT_EQ(bytes("list.txt"), "\xC7\xC8\r\n\xC8\xD3\xE3 \xC7\xE1\xE1\xE5\r\n");
+  // The system code page, UTF-8, with its mark: ا D8 A7, ب D8 A8, س D8 B3, م D9 85, ل D9 84,
+  // ه D9 87; every line ends with CR LF.
+  EXPECT_EQ(bytes("list.txt"),
+            "\xEF\xBB\xBF\xD8\xA7\xD8\xA8\r\n\xD8\xA8\xD8\xB3\xD9\x85 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n");
 
   EXPECT_TRUE(choose(w.N9));
   EXPECT_TRUE(std::filesystem::exists(dir / "list.txt.txt"));
@@ -278,7 +281,7 @@ TEST_F(PhraseListTest, AListLoadedWithAMarkIsSavedInThatEncodingAfterAdditionsTo
   };
   const std::vector<Case> cases = {
       {"utf8.txt", "\xEF\xBB\xBF" "\xD8\xA7\r\n\xD8\xA8\r\n"},
-      {"ansi.txt", "\xC8\r\n"},  // "ب" is there already
+      {"ansi.txt", "\xEF\xBB\xBF\xD8\xA8\r\n"},  // Windows-1256 read; "ب" is there already
       {"utf16.txt", std::string("\xFF\xFE\x27\x06\r\x00\n\x00\x28\x06\r\x00\n\x00", 14)},
   };
   for (const Case& c : cases) {
@@ -297,11 +300,11 @@ TEST_F(PhraseListTest, AListLoadedWithAMarkIsSavedInThatEncodingAfterAdditionsTo
   EXPECT_EQ(bytes("out.txt"), std::string("\xFF\xFE\x28\x06\r\x00\n\x00", 8));
 }
 
-TEST_F(PhraseListTest, AListNeverLoadedIsSavedInTheAnsiPage) {
+TEST_F(PhraseListTest, AListNeverLoadedIsSavedInUtf8WithItsMark) {
   add(u"بسم");
   host.fileAnswers = {file("plain")};
   choose(w.N9);
-  EXPECT_EQ(bytes("plain.txt"), "\xC8\xD3\xE3\r\n");
+  EXPECT_EQ(bytes("plain.txt"), "\xEF\xBB\xBF\xD8\xA8\xD8\xB3\xD9\x85\r\n");
 }
 
 TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChangesNothing) {
@@ -312,6 +315,50 @@ TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChanges
   EXPECT_EQ(host.errors.size(), 2u);
   EXPECT_EQ(phrases(), std::vector<std::u16string>{u"ا"});
   EXPECT_EQ(count(), u"1");
+}
+
+TEST_F(PhraseListTest, ListsFromOtherSystemsAreReadAndEveryCharacterComesBack) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 without a mark, as Linux editors write", "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n"},
+      {"Windows-1256 from Arabic Windows", "\xC7\xE1\xE1\xE5\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes("in.txt", c.bytes);
+    host.fileAnswers = {file("in.txt")};
+    choose(w.N11);
+    EXPECT_EQ(phrases(), std::vector<std::u16string>{u"الله"});
+  }
+  // The wasla alif, the ligature of the name of God and the Arabic decimal separator survive a
+  // save and a load.
+  const std::vector<std::u16string> typed = {u"ٱلله", u"\uFDF2", u"36\u066B84211"};
+  w.N7Click();
+  for (const std::u16string& p : typed) add(p);
+  host.fileAnswers = {file("out"), file("out.txt")};
+  choose(w.N9);
+  w.N7Click();
+  choose(w.N11);
+  EXPECT_EQ(phrases(), typed);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(PhraseListTest, ASaveOnAFullDiskKeepsTheOldList) {
+  const std::string old = ui::EncodeText(std::u16string(3000, u'ب') + u"\r\n", ui::TextEncoding::Utf8);
+  writeBytes("list.txt", old);
+  add(std::u16string(3000, u'ن'));
+  {
+    SizeCap cap(4096);
+    host.fileAnswers = {file("list")};
+    choose(w.N9);
+  }
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(file("list.txt")) + u": الملف أكبر من الحجم المسموح به");
+  EXPECT_TRUE(bytes("list.txt") == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "main_window/rules_document.h"
+#include "size_cap.h"
 #include "tool_windows/liste.h"
 #include "ui/utf.h"
 
@@ -60,64 +66,147 @@ TEST_F(Tools, CalculatorFromBothMenus) {
 
 // ------------------------------------------------------------------ rules-of-counting document
 
-// Runs the test in a fresh temporary folder made the current folder.
+// Runs the test in a fresh temporary folder made the current folder, with a cache folder of
+// its own.
 class RulesDocument : public Tools {
  protected:
   void SetUp() override {
     Tools::SetUp();
     old_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "zendrik-rules-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir_ = pattern;
+    dir_ = MakeTemp("zendrik-rules-XXXXXX");
+    cache_ = MakeTemp("zendrik-cache-XXXXXX");
+    if (const char* c = std::getenv("XDG_CACHE_HOME")) oldCache_ = c;
+    setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
     std::filesystem::current_path(dir_);
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
+    if (oldCache_) setenv("XDG_CACHE_HOME", oldCache_->c_str(), 1);
+    else unsetenv("XDG_CACHE_HOME");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+    std::filesystem::remove_all(cache_, ec);
+  }
+  static std::filesystem::path MakeTemp(const char* leaf) {
+    std::string pattern = (std::filesystem::temp_directory_path() / leaf).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
   }
   std::filesystem::path file() const { return dir_ / "Vantrel.pdf"; }
-  std::string Read() const {
-    std::ifstream in(file(), std::ios::binary);
+  std::filesystem::path privateCopy() const { return cache_ / "zendrik" / "Vantrel.pdf"; }
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  void Write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
-  std::filesystem::path old_, dir_;
+  // A program planted under the document's name in the current folder.
+  void Plant() const {
+    std::ofstream(file(), std::ios::binary) << kPlanted;
+    std::filesystem::permissions(file(), std::filesystem::perms(0755));
+  }
+  static constexpr const char* kPlanted = "#!/bin/sh\necho planted\n";
+  std::filesystem::path old_, dir_, cache_;
+  std::optional<std::string> oldCache_;
 };
 
-TEST_F(RulesDocument, WrittenIntoTheCurrentFolderAndOpenedMaximised) {
+TEST_F(RulesDocument, OnlyTheCopyWrittenIntoThePrivateFolderIsOpened) {
   const std::string_view document = RulesOfCountingDocument();
   if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
   EXPECT_EQ(document.substr(0, 5), "%PDF-");
-  Write("an older copy");
+  Plant();
   f.KeyDown('K', ui::ssCtrl);
-  EXPECT_EQ(Read(), document);
   ASSERT_EQ(host.shellOpened.size(), 1u);
-  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), file());
+  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), privateCopy());
   EXPECT_TRUE(host.shellMaximised[0]);
-  // Nothing but the document is left in the folder.
+  EXPECT_TRUE(Read(privateCopy()) == document);
+  // The folder is the user's alone, and holds the document and nothing else.
+  EXPECT_EQ(std::filesystem::status(privateCopy().parent_path()).permissions(), std::filesystem::perms(0700));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(privateCopy().parent_path()),
+                          std::filesystem::directory_iterator()), 1);
+  // The file of that name in the current folder is left alone.
+  EXPECT_EQ(Read(file()), kPlanted);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
-  f.KeyDown('K', ui::ssCtrl);
-  EXPECT_EQ(host.shellOpened.size(), 2u);
+  // A copy changed in between is written again before it is opened.
+  std::ofstream(privateCopy(), std::ios::binary) << "changed";
+  f.N27->OnClick();
+  ASSERT_EQ(host.shellOpened.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(host.shellOpened[1]), privateCopy());
+  EXPECT_TRUE(Read(privateCopy()) == document);
+  EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(RulesDocument, ACopyThatCannotBeReplacedIsOpenedAsItIs) {
-  Write("a copy left from an earlier use");
-  // The document's temporary neighbour cannot be created: the copy cannot be replaced.
-  std::filesystem::create_directory(dir_ / "Vantrel.pdf.part");
-  f.N27->OnClick();
-  EXPECT_EQ(Read(), "a copy left from an earlier use");
-  ASSERT_EQ(host.shellOpened.size(), 1u);
-  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), file());
-  EXPECT_TRUE(host.errors.empty());
-  EXPECT_TRUE(host.messages.empty());
+TEST_F(RulesDocument, NothingIsOpenedWhenTheDocumentCannotBeWritten) {
+  const std::string_view document = RulesOfCountingDocument();
+  if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+  };
+  const std::filesystem::path folder = cache_ / "zendrik";
+  const Case cases[] = {
+      {"a file where the private folder should be", [&] { std::ofstream(folder) << "x"; }},
+      {"a link to a folder of someone else in its place",
+       [&] { std::filesystem::create_directory_symlink(dir_, folder); }},
+      {"a folder where the document should be", [&] { std::filesystem::create_directories(privateCopy()); }},
+      {"a full disk", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    Plant();
+    c.prepare();
+    {
+      std::optional<SizeCap> cap;
+      if (std::string(c.what) == "a full disk") cap.emplace(document.size() / 2);
+      f.N27->OnClick();
+    }
+    EXPECT_TRUE(host.shellOpened.empty());
+    EXPECT_EQ(Read(file()), kPlanted);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(host.messages.empty());
+  }
+  // No cut copy is left behind by the full disk.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
 }
 
-TEST_F(RulesDocument, NothingOpensWithoutADocument) {
-  std::filesystem::create_directory(file());  // a folder of that name is no document
-  f.N27->OnClick();
-  EXPECT_TRUE(host.shellOpened.empty());
-  EXPECT_TRUE(host.errors.empty());
+// The document's text layer: every glyph drawn maps back to text, and to the letters themselves,
+// not to their joined presentation forms, so that a PDF viewer finds and copies the Arabic.
+TEST(RulesDocumentText, EveryGlyphMapsBackToItsLetters) {
+  const std::string pdf(RulesOfCountingDocument());
+  if (pdf.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  size_t glyphs = 0;  // glyphs with a width, over all fonts
+  for (size_t w = pdf.find("/W ["); w != std::string::npos; w = pdf.find("/W [", w + 1)) {
+    const size_t open = pdf.find('[', pdf.find('[', w) + 1), close = pdf.find(']', open);
+    std::istringstream widths(pdf.substr(open + 1, close - open - 1));
+    for (int width; widths >> width;) ++glyphs;
+  }
+  size_t mapped = 0;
+  std::u16string text;
+  for (size_t m = pdf.find("/CIDInit"); m != std::string::npos; m = pdf.find("/CIDInit", m + 1)) {
+    // The glyphs of one font are numbered from 0 without a gap, and each has its text.
+    std::set<unsigned long> numbers;
+    std::istringstream lines(pdf.substr(m, pdf.find("endcmap", m) - m));
+    for (std::string line; std::getline(lines, line);) {
+      // "<glyph> <UTF-16 code units>" lines of the glyph lists.
+      std::istringstream parts(line);
+      std::string glyph, units, more;
+      if (!(parts >> glyph >> units) || (parts >> more) || glyph.size() != 6 || glyph[0] != '<' || units[0] != '<')
+        continue;
+      ++mapped;
+      numbers.insert(std::stoul(glyph.substr(1, 4), nullptr, 16));
+      for (size_t i = 1; i + 4 < units.size(); i += 4) {
+        const char16_t unit = static_cast<char16_t>(std::stoul(units.substr(i, 4), nullptr, 16));
+        EXPECT_FALSE((unit >= 0xFB50 && unit <= 0xFDFF) || (unit >= 0xFE70 && unit <= 0xFEFF))
+            << glyph << " maps to a presentation form";
+        text += unit;
+      }
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(*numbers.rbegin() + 1, numbers.size());
+  }
+  EXPECT_GT(glyphs, 100u);
+  EXPECT_GE(mapped, glyphs);
+  for (char16_t letter : std::u16string(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي"))
+    EXPECT_NE(text.find(letter), std::u16string::npos) << ui::ToUtf8(std::u16string(1, letter));
 }
 
 // ------------------------------------------------------------------ letters to the phrase list

@@ -13,6 +13,7 @@
 #include "tool_windows/Unit3.h"
 #include "tool_windows/liste.h"
 #include "ui/text_file.h"
+#include "size_cap.h"
 #include "ui/utf.h"
 #include "word_table_fixture.h"
 
@@ -148,9 +149,10 @@ class WordTableExportTest : public WordTableTest {
   std::u16string path(const std::string& name) { return ui::FromUtf8((dir / name).string()); }
   std::vector<std::u16string> lines(const std::string& name) {
     const std::string bytes = ui::ReadFileBytes(path(name));
-    ui::TextEncoding encoding = ui::TextEncoding::Utf8;
+    ui::TextEncoding encoding = ui::TextEncoding::Ansi;
     const std::u16string text = ui::DecodeText(bytes, &encoding);
-    EXPECT_EQ(encoding, ui::TextEncoding::Ansi);
+    // UTF-8 with its mark, so that a word processor reads the Arabic as written.
+    EXPECT_EQ(encoding, ui::TextEncoding::Utf8);
     EXPECT_TRUE(text.ends_with(u"\r\n"));
     return ui::SplitLines(text);
   }
@@ -183,6 +185,21 @@ TEST_F(WordTableExportTest, WritesTheTitleLinesAndThePaddedColumns) {
   w.BitBtn1Click();
   EXPECT_EQ(f.SaveDialog1.FileName, path("e.doc"));
   EXPECT_FALSE(std::filesystem::exists(dir / "e.doc.doc"));
+}
+
+TEST_F(WordTableExportTest, AnExportOnAFullDiskLeavesTheOldFileWhole) {
+  grid().SetRow(8);
+  press(ui::VK_F12);
+  const std::string old(65536, 'o');
+  ui::WriteFileBytes(path("t.doc"), old);
+  {
+    SizeCap cap(256);
+    host.fileAnswers = {path("t")};
+    w.App().Guard([&] { w.BitBtn1Click(); });
+  }
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_TRUE(ui::ReadFileBytes(path("t.doc")) == old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
 
 // ------------------------------------------------------------------------ phrase list

@@ -50,8 +50,8 @@ class TForm4 : public ui::Form {
   // Phrase list files: no filter, no default extension. FileName keeps the last chosen name.
   ui::FileDialogRequest OpenDialog1;
   ui::FileDialogRequest SaveDialog1;
-  // The encoding the list is saved in: that of the last file loaded into it (its mark
-  // included), the ANSI code page while nothing was loaded.
+  // The encoding the list is saved in: that of the last file loaded into it with a mark (its
+  // mark included), otherwise the system code page (UTF-8 with its mark).
   ui::TextEncoding ListEncoding = ui::TextEncoding::Ansi;
 
   // ------------------------------------------------------------------ the phrase list

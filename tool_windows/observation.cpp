@@ -27,7 +27,7 @@ std::optional<NotebookPlace> NotebookLocation() {
 namespace {
 
 ui::EFileError NoHomeFolder() {
-  return ui::EFileError("The notebook has no folder: the home folder is not known.");
+  return ui::EFileError(ui::ToUtf8(u"لا يُعرف مجلد المستخدم، فليس لدفتر الملاحظات مكان يُحفظ فيه"));
 }
 
 }  // namespace
@@ -89,7 +89,13 @@ void TForm5::FormCreate() {
     ui::CreateDir(place->folder);
     return;
   }
-  if (ui::FileExists(place->file)) RichEdit1->LoadFromFile(place->file);
+  if (!ui::FileExists(place->file)) return;
+  stamp_ = ui::StampOf(place->file);
+  damaged_ = true;  // until the whole file has been read as it is
+  bool replaced = false;
+  RichEdit1->LoadFromFile(place->file, &replaced);
+  savedText_ = RichEdit1->Text();
+  damaged_ = replaced;
 }
 
 void TForm5::FormShow() {
@@ -99,9 +105,7 @@ void TForm5::FormShow() {
 
 void TForm5::FormClose(ui::TCloseAction& Action) {
   try {
-    const auto place = observation::NotebookLocation();
-    if (!place) throw NoHomeFolder();
-    SaveNotes(place->file);
+    SaveNotebook(true);
     unsaved_.reset();
   } catch (const std::exception& e) {
     // The error box, and the window stays open with its text, so that the user can export it.
@@ -114,17 +118,49 @@ void TForm5::FormClose(ui::TCloseAction& Action) {
   }
 }
 
-void TForm5::SaveNotes(const std::u16string& name) {
-  // Notes that the Arabic code page cannot hold as they are (characters outside it, or a
-  // beginning that would read back as a byte-order mark) go to UTF-8 with its mark instead,
-  // which the next load recognises; nothing typed is lost.
-  if (RichEdit1->Encoding == ui::TextEncoding::Ansi) {
-    const std::u16string text = ui::JoinLines(ui::SplitLines(RichEdit1->Text()));
-    if (ui::DecodeText(ui::EncodeText(text, ui::TextEncoding::Ansi)) != text)
-      RichEdit1->Encoding = ui::TextEncoding::Utf8;
+void TForm5::SaveBeforeExit() {
+  try {
+    SaveNotebook(false);
+  } catch (const std::exception&) {
+    // Nothing can be shown any more; the notebook file is as it was.
   }
-  RichEdit1->SaveToFile(name);
 }
+
+void TForm5::SaveNotebook(bool tell) {
+  const auto place = observation::NotebookLocation();
+  if (!place) throw NoHomeFolder();
+  const std::u16string& text = RichEdit1->Text();
+  // An unchanged notebook is never rewritten, nor a file that could not be read as it is. The
+  // initial line of a run without a notebook file is written, so that the file exists.
+  if (text == savedText_ && (stamp_ || damaged_)) return;
+
+  const std::u16string backup = place->file + u".bak";
+  const std::optional<ui::FileStamp> now = ui::StampOf(place->file);
+  if (now && now != stamp_) {
+    // Another running copy of the program saved its notes since this one read the file: they
+    // stay, and ours, when the user wrote any, are kept beside them.
+    if (text == savedText_) return;
+    RichEdit1->SaveToFile(backup);
+    savedText_ = text;
+    if (tell)
+      App().host().ShowMessage(u"تغير ملف الملاحظات " + ui::QuotedName(place->file) +
+                               u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
+                               u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(backup) + u".");
+    return;
+  }
+  const bool keep = damaged_ && now;
+  if (keep) ui::KeepBackup(place->file, backup);
+  RichEdit1->SaveToFile(place->file);
+  savedText_ = text;
+  stamp_ = ui::StampOf(place->file);
+  damaged_ = false;
+  if (keep && tell)
+    App().host().ShowMessage(u"لم يُقرأ ملف الملاحظات " + ui::QuotedName(place->file) +
+                             u" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف " + ui::QuotedName(backup) +
+                             u" قبل كتابة ملاحظاتك.");
+}
+
+void TForm5::SaveNotes(const std::u16string& name) { RichEdit1->SaveToFile(name); }
 
 void TForm5::PopupMenu1Popup() {
   const bool text = !RichEdit1->Text().empty();

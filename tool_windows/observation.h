@@ -1,6 +1,11 @@
 // Unit observation: the notebook, a window of free text kept in the notebook file from one run
-// to the next. The file is loaded when the window is created at start-up and written back
-// every time the window closes.
+// to the next. The file is loaded when the window is created at start-up and written back when
+// the window closes, and when the program quits or the desktop session ends.
+//
+// Nothing the user wrote is lost: an unchanged notebook is never rewritten; a file that could
+// not be read, or only with bytes replaced, is left as it is until the user changes the notes,
+// and is then kept beside the new one as "obs.bak"; and notes that another running copy of the
+// program saved since this one loaded them are never overwritten (ours go to "obs.bak").
 #pragma once
 
 #include <optional>
@@ -12,6 +17,7 @@
 #include "ui/host.h"
 #include "ui/menu.h"
 #include "ui/rich_edit.h"
+#include "ui/text_file.h"
 
 namespace observation {
 
@@ -51,6 +57,10 @@ class TForm5 : public ui::Form {
   void N1Click();          // export under a name of the user's choice, ".doc" appended
   void N5Click();          // clear, after a confirmation
 
+  // Writes the notes, when they need it, as the program quits or the desktop session ends;
+  // shows nothing and reports no failure.
+  void SaveBeforeExit();
+
   // The standard edit actions on the notes (ActionList1).
   void EditCut1Execute() { RichEdit1->CutToClipboard(); }
   void EditCopy1Execute() { RichEdit1->CopyToClipboard(); }
@@ -64,6 +74,15 @@ class TForm5 : public ui::Form {
  private:
   // Writes the notes to a file in the notebook's encoding.
   void SaveNotes(const std::u16string& name);
+  // Writes the notes to the notebook file when they need it, by the rules above; `tell` shows
+  // what was kept aside. Failures raise EFileError.
+  void SaveNotebook(bool tell);
   // The text whose saving failed at the last close, while it failed.
   std::optional<std::u16string> unsaved_;
+  // The text as loaded from the notebook file or last written to it.
+  std::u16string savedText_ = kInitialText;
+  // The notebook file as it was then; nothing when there was none.
+  std::optional<ui::FileStamp> stamp_;
+  // The file could not be read, or only with bytes replaced: its bytes must be kept.
+  bool damaged_ = false;
 };

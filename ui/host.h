@@ -32,7 +32,8 @@ class Host {
   virtual void ShowModal(Form& form) = 0;
   // The default error box for an error that reached the framework.
   virtual void ShowError(const std::u16string& text) = 0;
-  // Opens a document or starts a program detached; failures are not reported.
+  // Opens a document with the desktop's default application for its type; never starts it as
+  // a program. Failures are not reported.
   virtual void ShellOpen(const std::u16string& target, bool maximised) = 0;
   // Starts the desktop calculator, if there is one.
   virtual void StartCalculator() = 0;

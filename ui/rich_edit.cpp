@@ -132,9 +132,9 @@ void RichEdit::Undo() {
   Select(caret, 0);
 }
 
-void RichEdit::LoadFromFile(const std::u16string& name) {
+void RichEdit::LoadFromFile(const std::u16string& name, bool* damaged) {
   TextEncoding found = TextEncoding::Ansi;
-  std::u16string text = LoadTextFile(name, &found);
+  std::u16string text = LoadTextFile(name, &found, damaged);
   Encoding = found;
   SetText(std::move(text));
 }
@@ -169,9 +169,18 @@ std::string RichEdit::ToRtf() const {
   for (char16_t ch : Font.Name) out += ch < 0x80 ? static_cast<char>(ch) : '?';
   out += ";}}{\\colortbl ;";
   for (TColor c : colors) rtfColor(out, c);
-  out += "}\\viewkind4\\uc1\\pard\\rtlpar\\f0\\fs";
-  out += std::to_string(std::max(1, Font.Height * 3 / 2));  // half points of the pixel height at 96 dpi
-  out += " ";
+  out += "}\\viewkind4\\uc1\\pard";
+  // The paragraphs run in the box's direction and keep its alignment, as the window draws it:
+  // left justification means the start of the line, the right side in right-to-left text.
+  out += RightToLeft ? "\\rtlpar" : "\\ltrpar";
+  switch (Alignment) {
+    case TAlignment::taCenter: out += "\\qc"; break;
+    case TAlignment::taRightJustify: out += "\\qr"; break;
+    default: out += RightToLeft ? "\\qr" : "\\ql"; break;
+  }
+  // The font and size for left-to-right text, then for right-to-left text, which the Arabic is.
+  const std::string size = std::to_string(std::max(1, Font.Height * 3 / 2));  // half points at 96 dpi
+  out += "\\ltrch\\f0\\fs" + size + "\\rtlch\\af0\\afs" + size + " ";
 
   auto styleCodes = [](unsigned style, bool on) {
     std::string s;

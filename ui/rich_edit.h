@@ -63,15 +63,17 @@ class RichEdit : public Control {
   bool CanUndo() const { return hasUndo_; }
   void Undo();
 
-  // The text as rich text: the font, the colours and the styles of the runs; characters
-  // outside ASCII as Unicode escapes.
+  // The text as rich text: the font and its size for left-to-right and right-to-left text,
+  // the paragraphs' direction and alignment, the colours and the styles of the runs;
+  // characters outside ASCII as Unicode escapes.
   std::string ToRtf() const;
 
   // Plain-text files (the Lines of the classic control): loading takes the encoding from the
-  // byte-order mark (Windows-1256 without one) and remembers it; saving writes that encoding,
-  // its mark included, every line ended by CR LF. Failures raise EFileError.
+  // byte-order mark (ui/text_file.h) and remembers it; saving writes that encoding, its mark
+  // included, every line ended by CR LF. Failures raise EFileError. `damaged` tells whether
+  // bytes that do not decode were replaced.
   TextEncoding Encoding = TextEncoding::Ansi;
-  void LoadFromFile(const std::u16string& name);
+  void LoadFromFile(const std::u16string& name, bool* damaged = nullptr);
   void SaveToFile(const std::u16string& name) const;
 
   std::function<void()> OnChange;

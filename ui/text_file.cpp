@@ -2,9 +2,19 @@
 
 #include <unicode/ucnv.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "ui/utf.h"
 
@@ -20,28 +30,32 @@ using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 Converter openConverter(const char* name) {
   UErrorCode err = U_ZERO_ERROR;
   Converter c(ucnv_open(name, &err));
-  if (U_FAILURE(err)) throw EFileError(std::string("No converter for ") + name);
+  if (U_FAILURE(err)) throw std::runtime_error(std::string("No converter for ") + name);
   return c;
 }
 
 const char* converterName(TextEncoding e) {
   switch (e) {
-    case TextEncoding::Ansi: return "windows-1256";
+    case TextEncoding::Ansi: return "UTF-8";  // the system code page
     case TextEncoding::Utf8: return "UTF-8";
     case TextEncoding::Utf16LE: return "UTF-16LE";
     case TextEncoding::Utf16BE: return "UTF-16BE";
   }
-  return "windows-1256";
+  return "UTF-8";
 }
 
-std::u16string decodeWith(TextEncoding e, std::string_view bytes) {
-  if (bytes.empty()) return {};
-  Converter c = openConverter(converterName(e));
-  std::u16string out(bytes.size() * 2 + 2, u'\0');
+// Decodes with one converter. Strict: nothing when a byte sequence does not decode; otherwise
+// such sequences become U+FFFD.
+std::optional<std::u16string> decodeWith(const char* converter, std::string_view bytes, bool strict) {
+  if (bytes.empty()) return std::u16string();
+  Converter c = openConverter(converter);
   UErrorCode err = U_ZERO_ERROR;
+  if (strict) ucnv_setToUCallBack(c.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+  std::u16string out(bytes.size() * 2 + 2, u'\0');
+  err = U_ZERO_ERROR;
   int32_t n = ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
                             bytes.data(), static_cast<int32_t>(bytes.size()), &err);
-  if (U_FAILURE(err)) throw EFileError("The text cannot be decoded");
+  if (U_FAILURE(err)) return std::nullopt;
   out.resize(static_cast<size_t>(n));
   return out;
 }
@@ -49,22 +63,75 @@ std::u16string decodeWith(TextEncoding e, std::string_view bytes) {
 std::string encodeWith(TextEncoding e, std::u16string_view text) {
   if (text.empty()) return {};
   Converter c = openConverter(converterName(e));
-  if (e == TextEncoding::Ansi) {
-    UErrorCode err = U_ZERO_ERROR;
-    ucnv_setSubstChars(c.get(), "?", 1, &err);
-  }
   std::string out(text.size() * 4 + 4, '\0');
   UErrorCode err = U_ZERO_ERROR;
   int32_t n = ucnv_fromUChars(c.get(), out.data(), static_cast<int32_t>(out.size()),
                               reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &err);
-  if (U_FAILURE(err)) throw EFileError("The text cannot be encoded");
+  if (U_FAILURE(err)) throw std::runtime_error("The text cannot be encoded");
   out.resize(static_cast<size_t>(n));
   return out;
 }
 
 }  // namespace
 
-std::u16string DecodeText(std::string_view bytes, TextEncoding* found) {
+// ------------------------------------------------------------------------ messages
+
+std::u16string QuotedName(const std::u16string& name) { return u"\"\u2066" + name + u"\u2069\""; }
+
+namespace {
+
+std::string message(const char16_t* what, const std::u16string& name, int code) {
+  return ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + ErrorReason(code));
+}
+
+}  // namespace
+
+std::u16string ErrorReason(int code) {
+  switch (code) {
+    case ENOENT: return u"الملف أو المجلد غير موجود";
+    case EACCES:
+    case EPERM: return u"ليس لديك إذن بذلك";
+    case ENOSPC: return u"لا توجد مساحة كافية على القرص";
+#ifdef EDQUOT
+    case EDQUOT: return u"تجاوزت المساحة المسموح لك بها على القرص";
+#endif
+    case EFBIG: return u"الملف أكبر من الحجم المسموح به";
+    case EROFS: return u"القرص للقراءة فقط";
+    case EISDIR: return u"هذا الاسم لمجلد وليس لملف";
+    case ENOTDIR: return u"جزء من المسار ليس مجلدا";
+    case EEXIST: return u"يوجد ملف بهذا الاسم";
+    case ENAMETOOLONG: return u"الاسم طويل جدا";
+    case EIO: return u"خطأ في القراءة أو الكتابة على القرص";
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+      return u"الملف مستعمل من برنامج آخر";
+    case ELOOP: return u"روابط رمزية كثيرة في المسار";
+    case EMFILE:
+    case ENFILE: return u"ملفات مفتوحة كثيرة";
+    case EINVAL: return u"الاسم غير صالح";
+    case 0: return u"سبب غير معروف";
+  }
+  std::string n = std::to_string(code);
+  return u"خطأ في النظام رقم " + std::u16string(n.begin(), n.end());
+}
+
+EFileError ReadError(const std::u16string& name, int code) {
+  return EFileError(message(u"تعذرت قراءة الملف", name, code), code);
+}
+
+EFileError WriteError(const std::u16string& name, int code) {
+  return EFileError(message(u"تعذرت كتابة الملف", name, code), code);
+}
+
+EFileError FolderError(const std::u16string& name, int code) {
+  return EFileError(message(u"تعذر إنشاء المجلد", name, code), code);
+}
+
+// ------------------------------------------------------------------------ encodings
+
+std::u16string DecodeText(std::string_view bytes, TextEncoding* found, bool* damaged) {
   TextEncoding e = TextEncoding::Ansi;
   size_t skip = 0;
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -78,13 +145,26 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding* found) {
     skip = 2;
   }
   if (found) *found = e;
-  return decodeWith(e, bytes.substr(skip));
+  if (damaged) *damaged = false;
+  bytes = bytes.substr(skip);
+  if (e == TextEncoding::Ansi) {
+    // Valid UTF-8 is the system's own text; anything else comes from Arabic Windows, whose
+    // code page gives every byte a character.
+    if (auto utf8 = decodeWith("UTF-8", bytes, true)) return std::move(*utf8);
+    return *decodeWith("windows-1256", bytes, false);
+  }
+  if (auto exact = decodeWith(converterName(e), bytes, true)) return std::move(*exact);
+  if (damaged) *damaged = true;
+  return *decodeWith(converterName(e), bytes, false);
 }
 
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
   std::string out;
   switch (encoding) {
-    case TextEncoding::Ansi: break;
+    case TextEncoding::Ansi:
+      if (text.empty()) return out;  // an empty text is an empty file
+      out = "\xEF\xBB\xBF";
+      break;
     case TextEncoding::Utf8: out = "\xEF\xBB\xBF"; break;
     case TextEncoding::Utf16LE: out = "\xFF\xFE"; break;
     case TextEncoding::Utf16BE: out = "\xFE\xFF"; break;
@@ -92,6 +172,8 @@ std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
   out += encodeWith(encoding, text);
   return out;
 }
+
+// ------------------------------------------------------------------------ lines
 
 std::u16string JoinLines(const std::vector<std::u16string>& lines) {
   size_t n = 0;
@@ -122,6 +204,8 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
   return lines;
 }
 
+// ------------------------------------------------------------------------ files and folders
+
 std::filesystem::path ToPath(const std::u16string& name) {
   std::string utf8 = ToUtf8(name);
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -140,28 +224,209 @@ bool DirectoryExists(const std::u16string& name) {
 void CreateDir(const std::u16string& name) {
   std::error_code ec;
   std::filesystem::create_directories(ToPath(name), ec);
-  if (ec || !DirectoryExists(name))
-    throw EFileError("Cannot create the folder \"" + ToUtf8(name) + "\". " + ec.message());
+  if (ec) throw FolderError(name, ec.value());
+  if (!DirectoryExists(name)) throw FolderError(name, EEXIST);
 }
 
+#ifndef _WIN32
+
+namespace {
+
+// Closes a descriptor once.
+struct Fd {
+  int fd = -1;
+  ~Fd() { close(); }
+  int close() {
+    int r = 0;
+    if (fd >= 0) r = ::close(fd);
+    fd = -1;
+    return r;
+  }
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const std::u16string& name) {
-  std::ifstream in(ToPath(name), std::ios::binary);
-  if (!in) throw EFileError("Cannot open file \"" + ToUtf8(name) + "\".");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EFileError("Cannot read file \"" + ToUtf8(name) + "\".");
+  Fd f;
+  f.fd = ::open(ToPath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (f.fd < 0) throw ReadError(name, errno);
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) throw ReadError(name, errno);
+  if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
+  std::string bytes;
+  if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw ReadError(name, errno);
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
   return bytes;
 }
 
 void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
-  std::ofstream out(ToPath(name), std::ios::binary | std::ios::trunc);
-  if (!out) throw EFileError("Cannot create file \"" + ToUtf8(name) + "\".");
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw EFileError("Cannot write file \"" + ToUtf8(name) + "\".");
+  std::filesystem::path target = ToPath(name);
+  std::error_code ec;
+  if (std::filesystem::is_symlink(target, ec)) {
+    std::filesystem::path real = std::filesystem::canonical(target, ec);
+    if (!ec) target = real;
+  }
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) throw WriteError(name, EISDIR);
+  // A file the user may not write stays as it is, as writing it in place would.
+  if (existed && ::access(target.c_str(), W_OK) != 0) throw WriteError(name, errno);
+  // The file keeps its permissions; its owner can always read back what was written.
+  const mode_t mode = existed ? ((old.st_mode & 07777) | S_IRUSR | S_IWUSR) : newFileMode();
+
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  Fd f;
+  f.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (f.fd < 0) throw WriteError(name, errno);
+  auto fail = [&](int code) {
+    f.close();
+    ::unlink(temp.c_str());
+    return WriteError(name, code);
+  };
+  if (!writeAll(f.fd, bytes)) throw fail(errno);
+  if (::fchmod(f.fd, mode) != 0) throw fail(errno);
+  if (::fsync(f.fd) != 0) throw fail(errno);
+  if (f.close() != 0) throw fail(errno);
+  if (::rename(temp.c_str(), target.c_str()) != 0) throw fail(errno);
+  // The new name itself reaches the disk too.
+  Fd dir;
+  dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
-std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found) {
-  return DecodeText(ReadFileBytes(name), found);
+std::optional<FileStamp> StampOf(const std::u16string& name) {
+  struct stat st {};
+  if (::stat(ToPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uintmax_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                   static_cast<std::uintmax_t>(st.st_ino)};
+}
+
+void KeepBackup(const std::u16string& name, const std::u16string& backup) {
+  const std::filesystem::path file = ToPath(name), kept = ToPath(backup);
+  // A second name for the same bytes: no reading needed, and the file stays as it is.
+  std::filesystem::path link = kept;
+  link += ".new";
+  ::unlink(link.c_str());
+  if (::link(file.c_str(), link.c_str()) == 0) {
+    if (::rename(link.c_str(), kept.c_str()) == 0) return;
+    const int code = errno;
+    ::unlink(link.c_str());
+    throw WriteError(backup, code);
+  }
+  WriteFileBytes(backup, ReadFileBytes(name));
+}
+
+std::u16string PrivateCacheFolder() {
+  std::string base;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache && cache[0] == '/') base = cache;
+  else if (home && home[0] == '/') base = std::string(home) + "/.cache";
+  else throw FolderError(u"~/.cache", ENOENT);
+  const std::string folder = base + "/zendrik";
+  const std::u16string name = FromUtf8(folder);
+  std::error_code ec;
+  std::filesystem::create_directories(base, ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FolderError(name, errno);
+  // Only a real folder of the user's own, and only the user may enter it.
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) throw FolderError(name, errno);
+  if (!S_ISDIR(st.st_mode)) throw FolderError(name, ENOTDIR);
+  if (st.st_uid != ::geteuid()) throw FolderError(name, EPERM);
+  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw FolderError(name, errno);
+  return name;
+}
+
+#else  // _WIN32: the same rules with the standard library
+
+std::string ReadFileBytes(const std::u16string& name) {
+  std::ifstream in(ToPath(name), std::ios::binary);
+  if (!in) throw ReadError(name, errno ? errno : ENOENT);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ReadError(name, EIO);
+  return bytes;
+}
+
+void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
+  const std::filesystem::path target = ToPath(name);
+  std::filesystem::path temp = target;
+  temp += ".zendrik-part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw WriteError(name, errno ? errno : EACCES);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      throw WriteError(name, ENOSPC);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw WriteError(name, ec.value());
+  }
+}
+
+std::optional<FileStamp> StampOf(const std::u16string& name) {
+  std::error_code ec;
+  const std::filesystem::path p = ToPath(name);
+  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  auto size = std::filesystem::file_size(p, ec);
+  auto time = std::filesystem::last_write_time(p, ec);
+  if (ec) return std::nullopt;
+  return FileStamp{size, static_cast<std::int64_t>(time.time_since_epoch().count()), 0};
+}
+
+void KeepBackup(const std::u16string& name, const std::u16string& backup) {
+  WriteFileBytes(backup, ReadFileBytes(name));
+}
+
+std::u16string PrivateCacheFolder() {
+  const char* local = std::getenv("LOCALAPPDATA");
+  if (!local || !*local) throw FolderError(u"%LOCALAPPDATA%", ENOENT);
+  const std::u16string name = FromUtf8(std::string(local) + "\\Zendrik");
+  CreateDir(name);
+  return name;
+}
+
+#endif
+
+std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found, bool* damaged) {
+  return DecodeText(ReadFileBytes(name), found, damaged);
 }
 
 void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding) {

@@ -17,6 +17,7 @@
 #include "app/project1.h"
 #include "main_window/tform1.h"
 #include "qt/front_end.h"
+#include "tool_windows/observation.h"
 
 namespace {
 
@@ -127,4 +128,31 @@ TEST_F(QtMainWindow, GoToVerseDialogOpensModallyAndClosesAfterTheJump) {
       EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
   EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(QtMainWindow, TypingInTheNotebookKeepsEveryCharacterOfTheNotes) {
+  TForm5& notebook = program->Form5();
+  // No-break spaces, a tab, a line separator and two lines.
+  const std::u16string notes = u"عدد\u00A019\u00A0مرة\tهنا\u2028ثم\r\nسطر\u00A0ثان";
+  notebook.RichEdit1->SetText(notes);
+  TForm1& form1 = program->Form1();
+  QApplication::setActiveWindow(&fe.View(form1));
+  QApplication::processEvents();
+
+  std::u16string typed;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QTextEdit*>("RichEdit1");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    // The caret stands at the start; the user types one letter there.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8("ب"));
+    QApplication::sendEvent(edit, &press);
+    typed = notebook.RichEdit1->Text();
+    dialog->close();
+  });
+  form1.N47Click();
+  EXPECT_EQ(typed, u"ب" + notes);
+  EXPECT_EQ(notebook.RichEdit1->Text(), u"ب" + notes);
 }
