@@ -72,10 +72,12 @@ inline void SetEnabled(ui::Control* c, bool on) {
   c->Changed();
 }
 
-// A number cell of the table (plain or zero-padded decimal); 0 when it holds none.
-inline int CellNumber(const TForm1& f, int col, int row) {
-  return Tri::parse_number(f.StringGrid1->Cell(col, row)).value_or(0);
+// The one reader of number cells, in the main table and the word table: a plain or
+// zero-padded decimal; 0 when the cell holds none (an empty repetition cell, for instance).
+inline int CellNumber(const ui::StringGrid& g, int col, int row) {
+  return Tri::parse_number(g.Cell(col, row)).value_or(0);
 }
+inline int CellNumber(const TForm1& f, int col, int row) { return CellNumber(*f.StringGrid1, col, row); }
 
 // The text of surah g (Unit1.souar), or the empty text for a number that is no surah's.
 inline const std::u16string& SurahText(const TForm1& f, int g) {
