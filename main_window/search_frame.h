@@ -79,6 +79,13 @@ inline int CellNumber(const ui::StringGrid& g, int col, int row) {
 }
 inline int CellNumber(const TForm1& f, int col, int row) { return CellNumber(*f.StringGrid1, col, row); }
 
+// A count cell as a command that has no count of its own writes it again: the number it holds,
+// or "0" when it holds none.
+inline std::u16string CountCell(const ui::StringGrid& g, int col, int row) {
+  const std::u16string& cell = g.Cell(col, row);
+  return Tri::parse_number(cell) ? cell : std::u16string(u"0");
+}
+
 // The text of surah g (Unit1.souar), or the empty text for a number that is no surah's.
 inline const std::u16string& SurahText(const TForm1& f, int g) {
   static const std::u16string none;

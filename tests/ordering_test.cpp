@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "main_window/numbers.h"
 #include "search_fixture.h"
+#include "tool_windows/ayats.h"
+#include "tool_windows/liste.h"
 #include "ui/types.h"
 
 namespace {
@@ -273,6 +276,54 @@ TEST_F(OrderingTest, ACountCellWithoutANumberCountsZeroAndABadIdentityStopsBefor
     now[4] = u"9999";
     return now;
   }());
+}
+
+// The commands that write verse rows without counts after a search that found nothing: their
+// repetition cells hold 0, so an ordering by word count runs without an error box.
+TEST_F(OrderingTest, RowsWrittenWithoutCountsAfterAFruitlessSearchOrderByWords) {
+  TForm4& list = program.Form4();
+  TForm8& choose = program.Form8();
+  struct Case {
+    const char* route;
+    std::function<void()> write;
+  };
+  list.RadioButton1->UserClick();  // substring matching
+  const std::vector<Case> cases = {
+      {"verses beginning with a phrase", [&] {
+         list.ListBox1->Items.Assign({u"قل"});
+         list.ShowCount();
+         list.N1Click();
+       }},
+      {"verses ending with a phrase", [&] {
+         list.ListBox1->Items.Assign({u"ون"});
+         list.ShowCount();
+         list.N2Click();
+       }},
+      {"chosen verses of surah 1", [&] {
+         choose.ListBox1->UserClick(0);
+         choose.BitBtn3Click();
+         choose.BitBtn1Click();
+         choose.BitBtn2Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    search(u"لا يوجد هذا");
+    ASSERT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+    c.write();
+    ASSERT_GT(rows(), 3);
+    for (int r = 1; r < rows(); ++r) EXPECT_EQ(cell(7, r), u"0");
+    host.errors.clear();
+    program.Application().Guard([&] { f.RadioGroup1->SetItemIndex(3); });
+    EXPECT_TRUE(host.errors.empty());
+    for (int r = 2; r < rows(); ++r) {
+      EXPECT_LE(number(5, r - 1), number(5, r));
+      if (number(5, r - 1) == number(5, r)) {
+        EXPECT_LT(number(0, r - 1), number(0, r));
+      }
+    }
+    for (int r = 1; r < rows(); ++r) EXPECT_EQ(cell(7, r), u"000");
+  }
 }
 
 TEST_F(OrderingTest, RepetitionsBeyondTheirFieldStillOrderNumerically) {
