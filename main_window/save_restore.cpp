@@ -1,6 +1,7 @@
 // The temporary save of the verse table (one slot in memory for the whole run) with its
 // restore, and the deletion of the selected rows of the verse table and of the surah table.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/numbers.h"
@@ -87,6 +88,15 @@ void TForm1::N94Click() {
     Edit1->Text = text;
     Edit1->Changed();
     bahte_3(text);
+    // A saved sixth option could not be chosen while the selector had five; the recount has
+    // added it: it is chosen again, without ordering the rows, which stand in the saved order.
+    const int saved = Unit1.hifdh_ma3lomat[1];
+    if (saved >= 0 && saved < RadioGroup1->Items.Count() && saved != RadioGroup1->ItemIndex()) {
+      auto onClick = std::move(RadioGroup1->OnClick);
+      RadioGroup1->OnClick = nullptr;
+      RadioGroup1->SetItemIndex(saved);
+      RadioGroup1->OnClick = std::move(onClick);
+    }
   } else {
     if (HasRepetitionOption(*this)) RadioGroup1->Items.Delete(5);
     StringGrid1->SetColWidth(7, 0);
