@@ -3,6 +3,7 @@
 // reading of table cells and typed numbers.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,15 +107,21 @@ inline std::vector<std::u16string> SurahRow(const std::u16string& order, int g, 
           num::Str(count)};
 }
 
-// A typed answer read as a signed integer: an optional sign followed by digits (Arabic-Indic
-// digits included); nothing when it is no such number or lies beyond the 32-bit range.
+// A typed answer read as a signed 32-bit integer: an optional sign followed by digits
+// (Arabic-Indic digits included); nothing when it is no such number or lies beyond the range
+// -2147483648 to 2147483647.
 inline std::optional<int> SignedNumber(const std::u16string& typed) {
   if (typed.empty()) return std::nullopt;
   const bool negative = typed[0] == u'-';
   const bool sign = negative || typed[0] == u'+';
-  auto value = Tri::parse_number(sign ? typed.substr(1) : typed);
-  if (!value) return std::nullopt;
-  return negative ? -*value : *value;
+  const std::u16string digits = sign ? typed.substr(1) : typed;
+  if (auto value = Tri::parse_number(digits)) return negative ? -*value : *value;
+  // The one value whose magnitude lies beyond the positive range: -2147483648.
+  if (!negative || digits.size() < 2) return std::nullopt;
+  const auto head = Tri::parse_number(digits.substr(0, digits.size() - 1));
+  const auto last = Tri::parse_number(digits.substr(digits.size() - 1));
+  if (!head || !last || static_cast<long long>(*head) * 10 + *last != 2147483648LL) return std::nullopt;
+  return std::numeric_limits<int>::min();
 }
 
 }  // namespace search_frame
