@@ -149,7 +149,7 @@ void TForm8::BitBtn2Click() {
 
   // The rows carry no counts: the repetition column hides and its ordering option goes.
   grid.SetColWidth(7, 0);
-  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
+  search_frame::RemoveRepetitionOption(f);
 
   f.tormel_4(grid.Cell(4, 1), u"000", false);
   grid.SetRow(1);

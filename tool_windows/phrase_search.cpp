@@ -72,8 +72,8 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
     if (counting && options.Count() == 5) {
       options.Add(kCountsOption);
       grid.SetColWidth(7, 70);
-    } else if (!counting && options.Count() == 6) {
-      options.Delete(5);
+    } else if (!counting && search_frame::HasRepetitionOption(f)) {
+      search_frame::RemoveRepetitionOption(f);
       grid.SetColWidth(7, 0);
     }
     f.Unit1.ze = u"عدد الآيات " + num::Str(j) + search_frame::TotalsText(f);
