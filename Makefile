@@ -2,11 +2,13 @@
 BUILD ?= build
 # Debian packages the build, the tests and the program need.
 PACKAGES := g++ cmake ninja-build pkgconf libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-noto-core fonts-hosny-amiri \
-            locales-all
+            qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-noto-core fonts-hosny-amiri
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean
+
+# The decimal-comma locales (de_DE, fr_FR, tr_TR, ru_RU) that the locator tests set.
+PACKAGES += locales-all
 
 all: build
 
