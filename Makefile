@@ -8,6 +8,9 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean
 
+# The decimal-comma locales (de_DE, fr_FR, tr_TR, ru_RU) that the locator tests set.
+PACKAGES += locales-all
+
 all: build
 
 # Quiet and quick when everything is there: one dpkg query, no apt call.

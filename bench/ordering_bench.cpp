@@ -38,6 +38,19 @@ BENCHMARK_CAPTURE(BM_OrderWholeVerseTable, Beginnings, 1)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_OrderWholeVerseTable, Endings, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OrderWholeVerseTable, LetterCount, 4)->Unit(benchmark::kMillisecond);
 
+// The verse-number order of the whole verse table alone (menu item N84).
+void BM_OrderWholeVerseTableByVerseNumber(benchmark::State& state) {
+  OrderingProgram p;
+  for (auto _ : state) {
+    p.form.N84Click();
+    state.PauseTiming();
+    p.form.RadioGroup1->UserClick(0);
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
+}
+BENCHMARK(BM_OrderWholeVerseTableByVerseNumber)->Unit(benchmark::kMillisecond);
+
 // Back to mushaf order from the verse-number order (the choice is cleared by it).
 void BM_VerseNumberThenMushaf(benchmark::State& state) {
   OrderingProgram p;

@@ -63,8 +63,6 @@ int SurahValue(const TForm1& f, int column, int row) {
   return CellNumber(f, kGridColumn[column], row);
 }
 
-bool HasRepetitionOption(const TForm1& f) { return f.RadioGroup1->Items.Count() > 5; }
-
 // Asks both bounds (both boxes are always shown) and gives them as lo, hi; after message c
 // nothing when either is empty, holds a character that is no digit, or lies beyond the 32-bit
 // range.
@@ -116,7 +114,7 @@ void FilterVerseTable(TForm1& f, int column, const std::function<bool(long long)
     f.tormel_4(g.Cell(4, 1), u"000", false);
     g.SetRow(1);
     f.Unit1.ze = u"عدد الآيات " + num::Str(m) + TotalsText(f);
-    if (HasRepetitionOption(f)) f.Unit1.ze += u"    مجموع التكرار " + num::Str(repetition);
+    if (search_frame::HasRepetitionOption(f)) f.Unit1.ze += u"    مجموع التكرار " + num::Str(repetition);
   }
   f.bit(m);
   g.SetFocus();
@@ -152,7 +150,7 @@ void FilterSurahTable(TForm1& f, int column, const std::function<bool(long long)
     g.SetRow(1);
     f.Unit1.ze = u"عدد السور " + num::Str(m) + u"    مجموع الآيات " + num::Str(V) + u"    مجموع الكلمات " +
                  num::Str(W) + u"    مجموع الحروف " + num::Str(L);
-    if (HasRepetitionOption(f)) f.Unit1.ze += u"    مجموع التكرار " + num::Str(repetition);
+    if (search_frame::HasRepetitionOption(f)) f.Unit1.ze += u"    مجموع التكرار " + num::Str(repetition);
   }
   f.bit(m);
   SetEnabled(f.BitBtn4, false);

@@ -3,8 +3,8 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -78,14 +78,29 @@ std::u16string LocaleDecimalSeparator() {
 }
 
 std::u16string PercentText(double value, std::u16string_view decimalSeparator) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5f", std::fabs(value));
-  std::string digits(buf);
+  // The shortest decimal that reads back as the value, written the same way under every C
+  // locale; 0.390625 stays 0.390625, so rounding it to five decimals is exact.
+  char buf[400];
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+  const std::string digits(buf, written.ptr);
   const size_t dot = digits.find('.');
-  std::string whole = digits.substr(0, dot), fraction = digits.substr(dot + 1);
+  std::string whole = digits.substr(0, dot);
+  std::string fraction = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
+  // Half away from zero: a sixth decimal of 5 or more carries into the fifth.
+  const bool up = fraction.size() > 5 && fraction[5] >= '5';
+  fraction.resize(5, '0');
+  if (up) {
+    std::string all = whole + fraction;
+    size_t i = all.size();
+    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+    if (i == 0) all.insert(all.begin(), '1');
+    else ++all[i - 1];
+    whole = all.substr(0, all.size() - 5);
+    fraction = all.substr(all.size() - 5);
+  }
   while (whole.size() < 2) whole.insert(whole.begin(), '0');
   std::u16string out = u"% ";
-  if (value < 0 && std::stod(digits) != 0) out += u'-';
+  if (value < 0 && (whole + fraction).find_first_not_of('0') != std::string::npos) out += u'-';
   for (char c : whole) out += static_cast<char16_t>(c);
   out += decimalSeparator;
   for (char c : fraction) out += static_cast<char16_t>(c);

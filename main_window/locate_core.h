@@ -23,7 +23,8 @@ std::optional<WordFound> FindWord(std::u16string_view scanned, int k);
 std::optional<int> FindLetter(std::u16string_view text, int k);
 
 // The percentage as "% 00.00000": "%", a blank, at least two integer digits, exactly five
-// decimals (rounded), the decimal separator of the user's locale.
+// decimals (rounded half away from zero on the value's decimal digits), the decimal separator
+// of the user's locale; the digits do not depend on the C locale.
 std::u16string PercentText(double value);
 // The same with an explicit decimal separator.
 std::u16string PercentText(double value, std::u16string_view decimalSeparator);

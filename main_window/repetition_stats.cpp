@@ -228,7 +228,7 @@ void TForm1::N79Click() {
     WriteListed(*this, complement, std::vector<int>(complement.size(), 0));
     tormel_4(StringGrid1->Cell(4, 1), u"000", false);
     StringGrid1->SetRow(1);
-    const search_frame::Totals t = search_frame::WrittenRowsTotals(*this);
+    const search_frame::Totals t = search_frame::VerseTableTotals(*this);
     Unit1.ze = kVerses + num::Str(c) + u"     مجموع الكلمات " + num::Str(t.words) + u"      مجموع الحروف " +
                num::Str(t.letters);
   } else {

@@ -1,6 +1,7 @@
 // The temporary save of the verse table (one slot in memory for the whole run) with its
 // restore, and the deletion of the selected rows of the verse table and of the surah table.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/numbers.h"
@@ -9,16 +10,10 @@
 #include "text/tri.h"
 
 using search_frame::CellNumber;
+using search_frame::HasRepetitionOption;
+using search_frame::SetEnabled;
 
 namespace {
-
-void Enable(ui::Control* c, bool on) {
-  if (c->Enabled == on) return;
-  c->Enabled = on;
-  c->Changed();
-}
-
-bool HasRepetitionOption(const TForm1& f) { return f.RadioGroup1->Items.Count() > 5; }
 
 // "    مجموع التكرار " + the sum, while the sixth ordering option says that the repetition
 // column holds counts.
@@ -64,7 +59,7 @@ void TForm1::N94Click() {
   Unit1.n = Unit1.hifdh_ma3lomat[2];
 
   StringGrid1->SetRowCount(2);
-  Enable(BitBtn3, true);
+  SetEnabled(BitBtn3, true);
   RadioGroup1->SetItemIndex(Unit1.hifdh_ma3lomat[1]);
 
   // The rows are rebuilt from the variant of the save; the repetition column starts at "0"
@@ -76,7 +71,7 @@ void TForm1::N94Click() {
     WriteVerseRow(k, i, i >= 1 && i <= saved.Count() ? saved[i - 1] : std::u16string());
   }
 
-  const search_frame::Totals t = search_frame::WrittenRowsTotals(*this);
+  const search_frame::Totals t = search_frame::VerseTableTotals(*this);
   Unit1.ze = u"عدد الآيات " + num::Str(count) + u"      مجموع الكلمات " + num::Str(t.words) +
              u"      مجموع الحروف " + num::Str(t.letters);
   Label2->Caption = Unit1.ze;
@@ -87,8 +82,17 @@ void TForm1::N94Click() {
     Edit1->Text = text;
     Edit1->Changed();
     bahte_3(text);
+    // A saved sixth option could not be chosen while the selector had five; the recount has
+    // added it: it is chosen again, without ordering the rows, which stand in the saved order.
+    const int saved = Unit1.hifdh_ma3lomat[1];
+    if (saved >= 0 && saved < RadioGroup1->Items.Count() && saved != RadioGroup1->ItemIndex()) {
+      auto onClick = std::move(RadioGroup1->OnClick);
+      RadioGroup1->OnClick = nullptr;
+      RadioGroup1->SetItemIndex(saved);
+      RadioGroup1->OnClick = std::move(onClick);
+    }
   } else {
-    if (HasRepetitionOption(*this)) RadioGroup1->Items.Delete(5);
+    search_frame::RemoveRepetitionOption(*this);
     StringGrid1->SetColWidth(7, 0);
     Edit1->Text = kPlaceholder;
     Edit1->Changed();
@@ -119,7 +123,7 @@ void TForm1::N97Click() {
 
 void TForm1::N98Click() {
   ui::StringGrid& g = *StringGrid1;
-  Enable(BitBtn2, true);
+  SetEnabled(BitBtn2, true);
   const int top = g.Selection().Top;
   long long verses = 0, words = 0, letters = 0, repetitions = 0;
   const int r = DropRows(g, top, g.Selection().Bottom, 0, [&](int row) {
@@ -144,6 +148,6 @@ void TForm1::N98Click() {
                num::Str(words) + u"    مجموع الحروف " + num::Str(letters) + RepetitionPart(*this, repetitions);
   }
   bit(r);
-  Enable(BitBtn4, false);
+  SetEnabled(BitBtn4, false);
   g.SetFocus();
 }

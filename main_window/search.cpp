@@ -12,13 +12,12 @@
 
 using search_frame::AddRepetitionOption;
 using search_frame::CellNumber;
+using search_frame::ExactMatch;
 using search_frame::SurahRow;
 using search_frame::SurahText;
 using search_frame::TotalsText;
 
 namespace {
-
-bool ExactMatch(const TForm1& f) { return f.N104 && f.N104->Checked; }
 
 // The status text of a verse search that found C occurrences in r verses.
 std::u16string VerseSearchStatus(TForm1& f, long long C, int r) {

@@ -3,6 +3,7 @@
 // reading of table cells and typed numbers.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,43 +19,52 @@ inline constexpr const char16_t* kRepetitionOption = u" التكرار";
 
 // Word and letter totals of the verse table: the word and letter counts of the whole text
 // column (every cell, the header "نص الآية الكريمة" included, each followed by CR LF) less the
-// header's 3 words and 14 letters.
+// header's 3 words and 14 letters. The column is counted cell by cell, as one text.
 struct Totals {
-  int words = 0;
-  int letters = 0;
+  long long words = 0;
+  long long letters = 0;
 };
 inline Totals VerseTableTotals(const TForm1& f) {
-  const std::u16string column = f.StringGrid1->ColText(4);
-  return {Tri::nb_kalimat(column) - 3, Tri::nb_harf(column) - 14};
-}
-
-// The same totals for a table whose rows were just written by the command, so that the word
-// and letter columns hold the counts of the text column. The letters of the joined column are
-// the sum of the letters of its cells; its words are the sum of the words of its cells as long
-// as every cell begins and ends with a letter (each line break then separates exactly two
-// words). Any other cell sends the count back to the whole column.
-inline Totals WrittenRowsTotals(const TForm1& f) {
   const ui::StringGrid& g = *f.StringGrid1;
-  Totals t;
-  if (g.ColCount() < 7) return VerseTableTotals(f);
-  for (int r = 1; r < g.RowCount(); ++r) {
-    const auto& cells = g.RowCells(r);
-    const std::u16string& text = cells[4];
-    if (text.empty() || !Tri::is_harf(text.front()) || !Tri::is_harf(text.back())) return VerseTableTotals(f);
-    auto words = Tri::parse_number(cells[5]);
-    auto letters = Tri::parse_number(cells[6]);
-    if (!words || !letters) return VerseTableTotals(f);
-    t.words += *words;
-    t.letters += *letters;
+  // Words of the joined column: 1 + the word ends between its first and its last letter, a
+  // word end being a blank followed by a non-blank, or a CR. Ends after the last letter seen
+  // so far wait in `pending` until another letter comes.
+  bool started = false;
+  long long ends = 0, pending = 0, letters = 0;
+  auto letter = [&] {
+    if (started) ends += pending;
+    started = true;
+    pending = 0;
+  };
+  for (int r = 0; r < g.RowCount(); ++r) {
+    const std::u16string& cell = g.Cell(4, r);
+    const size_t n = cell.size();
+    const int cellLetters = Tri::nb_harf(cell);
+    letters += cellLetters;
+    if (n > 0 && Tri::is_harf(cell.front()) && Tri::is_harf(cell.back())) {
+      // From its first letter to its last the cell holds nb_kalimat - 1 word ends.
+      letter();
+      ends += Tri::nb_kalimat(cell) - 1;
+    } else if (cellLetters > 0 || started) {
+      for (size_t i = 0; i < n; ++i) {
+        const char16_t c = cell[i];
+        if (Tri::is_harf(c)) letter();
+        else if ((c == u' ' && (i + 1 == n || cell[i + 1] != u' ')) || c == u'\r') ++pending;
+      }
+    }
+    ++pending;  // the CR after the cell; its LF is no word end
   }
-  return t;
+  return {started ? ends + 1 - 3 : -3, letters - 14};
 }
 
-// "    مجموع الكلمات " + W + "    مجموع الحروف " + L of rows the command has just written.
+// "    مجموع الكلمات " + W + "    مجموع الحروف " + L of the verse table.
 inline std::u16string TotalsText(const TForm1& f) {
-  const Totals t = WrittenRowsTotals(f);
+  const Totals t = VerseTableTotals(f);
   return u"    مجموع الكلمات " + num::Str(t.words) + u"    مجموع الحروف " + num::Str(t.letters);
 }
+
+// Whether the selector holds the sixth ordering option.
+inline bool HasRepetitionOption(const TForm1& f) { return f.RadioGroup1->Items.Count() > 5; }
 
 // Adds the sixth ordering option when the selector has exactly five.
 inline void AddRepetitionOption(TForm1& f) {
@@ -63,18 +73,39 @@ inline void AddRepetitionOption(TForm1& f) {
 
 // Removes the sixth ordering option when the selector has it.
 inline void RemoveRepetitionOption(TForm1& f) {
-  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
+  if (HasRepetitionOption(f)) f.RadioGroup1->Items.Delete(5);
 }
 
 // Enables or disables a button or the selector and has it drawn again.
 inline void SetEnabled(ui::Control* c, bool on) {
+  if (c->Enabled == on) return;
   c->Enabled = on;
   c->Changed();
 }
 
-// A number cell of the table (plain or zero-padded decimal); 0 when it holds none.
-inline int CellNumber(const TForm1& f, int col, int row) {
-  return Tri::parse_number(f.StringGrid1->Cell(col, row)).value_or(0);
+// Whether the exact-match switch is on.
+inline bool ExactMatch(const TForm1& f) { return f.N104 && f.N104->Checked; }
+
+// The six phrases of the nabra commands ("ى" followed by a nabra letter), in slots 1 to 6 of
+// a highlight array of `slots` entries.
+inline void SetNabraPhrases(std::vector<std::u16string>& phrases, size_t slots) {
+  static const char16_t* const kNabra[] = {u"ىك", u"ىل", u"ىم", u"ىن", u"ىه", u"ىة"};
+  phrases.assign(slots, std::u16string());
+  for (size_t i = 0; i < 6; ++i) phrases[i + 1] = kNabra[i];
+}
+
+// The one reader of number cells, in the main table and the word table: a plain or
+// zero-padded decimal; 0 when the cell holds none (an empty repetition cell, for instance).
+inline int CellNumber(const ui::StringGrid& g, int col, int row) {
+  return Tri::parse_number(g.Cell(col, row)).value_or(0);
+}
+inline int CellNumber(const TForm1& f, int col, int row) { return CellNumber(*f.StringGrid1, col, row); }
+
+// A count cell as a command that has no count of its own writes it again: the number it holds,
+// or "0" when it holds none.
+inline std::u16string CountCell(const ui::StringGrid& g, int col, int row) {
+  const std::u16string& cell = g.Cell(col, row);
+  return Tri::parse_number(cell) ? cell : std::u16string(u"0");
 }
 
 // The text of surah g (Unit1.souar), or the empty text for a number that is no surah's.
@@ -97,15 +128,21 @@ inline std::vector<std::u16string> SurahRow(const std::u16string& order, int g, 
           num::Str(count)};
 }
 
-// A typed answer read as a signed integer: an optional sign followed by digits (Arabic-Indic
-// digits included); nothing when it is no such number or lies beyond the 32-bit range.
+// A typed answer read as a signed 32-bit integer: an optional sign followed by digits
+// (Arabic-Indic digits included); nothing when it is no such number or lies beyond the range
+// -2147483648 to 2147483647.
 inline std::optional<int> SignedNumber(const std::u16string& typed) {
   if (typed.empty()) return std::nullopt;
   const bool negative = typed[0] == u'-';
   const bool sign = negative || typed[0] == u'+';
-  auto value = Tri::parse_number(sign ? typed.substr(1) : typed);
-  if (!value) return std::nullopt;
-  return negative ? -*value : *value;
+  const std::u16string digits = sign ? typed.substr(1) : typed;
+  if (auto value = Tri::parse_number(digits)) return negative ? -*value : *value;
+  // The one value whose magnitude lies beyond the positive range: -2147483648.
+  if (!negative || digits.size() < 2) return std::nullopt;
+  const auto head = Tri::parse_number(digits.substr(0, digits.size() - 1));
+  const auto last = Tri::parse_number(digits.substr(digits.size() - 1));
+  if (!head || !last || static_cast<long long>(*head) * 10 + *last != 2147483648LL) return std::nullopt;
+  return std::numeric_limits<int>::min();
 }
 
 }  // namespace search_frame

@@ -22,8 +22,6 @@ using search_frame::SurahText;
 
 namespace {
 
-bool Exact(const TForm1& f) { return f.N104 && f.N104->Checked; }
-
 // A surah text is its verses, each followed by one blank. It begins with p when its first
 // code units are p; in exact mode p must also be followed by a blank.
 bool SurahBegins(const std::u16string& t, const std::u16string& p, bool exact) {
@@ -119,7 +117,7 @@ void TForm1::souratabda(ui::Word m) {
   // With the scope switch on, the surahs are examined in the order of the first option.
   RadioGroup1->SetItemIndex(0);
 
-  const bool exact = Exact(*this);
+  const bool exact = search_frame::ExactMatch(*this);
   const std::u16string s = Unit1.s, a = Unit1.a, b = Unit1.b;
   std::function<bool(const std::u16string&)> test;
   std::function<int(const std::u16string&)> count;
@@ -152,9 +150,7 @@ void TForm1::N01Click() {
   RemoveRepetitionOption(*this);
   SetEnabled(BitBtn2, true);
   Unit1.n = 6;
-  Unit1.ar3ibara2.assign(7, std::u16string());
-  const char16_t* const phrases[] = {u"ىك", u"ىل", u"ىم", u"ىن", u"ىه", u"ىة"};
-  for (int i = 0; i < 6; ++i) Unit1.ar3ibara2[static_cast<size_t>(i) + 1] = phrases[i];
+  search_frame::SetNabraPhrases(Unit1.ar3ibara2, 7);
   RadioGroup1->SetItemIndex(0);
 
   // The places where "ى" is directly followed by one of the nabra letters.

@@ -168,7 +168,8 @@ void buildSearchButtonMenu(ui::PopupMenu& menu, Unit1Menus& m) {
 void buildDisplayBoxMenu(ui::PopupMenu& menu, Unit1Menus& m) {
   MenuItem& root = menu.Items;
   m.N103 = hidden(onOff(root, u"N103", u"التسلسل الطبيعي للحروف", false));
-  m.N99 = hidden(onOff(root, u"N99", u"حساب الجُمَّل", false));
+  // Shadda before fatha, as written (escaped, so that no editor reorders the marks).
+  m.N99 = hidden(onOff(root, u"N99", u"حساب الج\u064F\u0645\u0651\u064E\u0644", false));
   m.N105 = onOff(root, u"N105", u"الكلمة رقم ... في الجدول", true);
   m.N106 = onOff(root, u"N106", u"الحرف رقم ... في الجدول", true);
   m.N102 = separator(root, u"N102");

@@ -90,14 +90,12 @@ void RunVerseStatistic(TForm1& f, Kind kind, const std::function<bool(const std:
   f.StringGrid1->SetFocus();
 }
 
-bool Exact(const TForm1& f) { return f.N104 && f.N104->Checked; }
-
 // The begin and end statistics: the verses that pass `placed` for the phrase in s, with its
 // occurrences as their repetition.
 void RunPhrasePlacement(TForm1& f, bool (*placed)(std::u16string_view, std::u16string_view, bool)) {
   f.Unit1.n = 0;
   const std::u16string s = f.Unit1.s;
-  const bool exact = Exact(f);
+  const bool exact = search_frame::ExactMatch(f);
   RunVerseStatistic(
       f, Kind::Phrase, [&](const std::u16string& T) { return placed(T, s, exact); },
       [&](const std::u16string& T) { return search_core::CountOccurrences(T, s, exact); });
@@ -140,26 +138,16 @@ void TForm1::N3Click() {
   }
   Unit1.n = 0;
   const std::u16string a = Unit1.a, b = Unit1.b;
-  const bool exact = Exact(*this);
+  const bool exact = search_frame::ExactMatch(*this);
   RunVerseStatistic(
       *this, Kind::TwoPhrases,
       [&](const std::u16string& T) { return search_core::Begins(T, a, exact) && search_core::Ends(T, b, exact); },
       [&](const std::u16string& T) { return search_core::CountBoth(T, a, b, exact); });
 }
 
-void TForm1::N5Click() {
-  try {
-    adadhoka(1, u"أكتب عدد حروف الآية في مربع البحث");
-  } catch (...) {
-  }
-}
+void TForm1::N5Click() { adadhoka(1, u"أكتب عدد حروف الآية في مربع البحث"); }
 
-void TForm1::N4Click() {
-  try {
-    adadhoka(2, u"أكتب عدد كلمات الآية في مربع البحث");
-  } catch (...) {
-  }
-}
+void TForm1::N4Click() { adadhoka(2, u"أكتب عدد كلمات الآية في مربع البحث"); }
 
 void TForm1::adadhoka(ui::Word a, const std::u16string& me) {
   Unit1.s = Edit1->Text;
@@ -176,7 +164,7 @@ void TForm1::adadhoka(ui::Word a, const std::u16string& me) {
   }
 
   StringGrid1->SetColWidth(7, 0);
-  if (RadioGroup1->Items.Count() == 6) RadioGroup1->Items.Delete(5);
+  search_frame::RemoveRepetitionOption(*this);
 
   const int number = *wanted;
   RunVerseStatistic(
@@ -186,9 +174,7 @@ void TForm1::adadhoka(ui::Word a, const std::u16string& me) {
 
 void TForm1::N46Click() {
   Unit1.n = 6;
-  Unit1.ar3ibara2.assign(7, std::u16string());
-  const char16_t* const phrases[] = {u"ىك", u"ىل", u"ىم", u"ىن", u"ىه", u"ىة"};
-  for (int i = 0; i < 6; ++i) Unit1.ar3ibara2[static_cast<size_t>(i) + 1] = phrases[i];
+  search_frame::SetNabraPhrases(Unit1.ar3ibara2, 7);
 
   const auto nab = Unit1.nab;
   auto count = [nab](const std::u16string& T) {

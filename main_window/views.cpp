@@ -1,31 +1,19 @@
 // The whole-table views: all verses (F3), all surahs (F4) and the variant switch (F2).
 #include "main_window/numbers.h"
+#include "main_window/search_frame.h"
 #include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "text/tri.h"
 
-namespace {
-
-// The ordering selector's sixth option exists only while the repetition column holds counts.
-void DeleteSixthOption(ui::RadioGroup& group) {
-  if (group.Items.Count() > 5) group.Items.Delete(5);
-}
-
-void Enable(ui::Control* c, bool on) {
-  if (c->Enabled == on) return;
-  c->Enabled = on;
-  c->Changed();
-}
-
-}  // namespace
+using search_frame::SetEnabled;
 
 void TForm1::BitBtn3Click() {
   style();
-  Enable(RadioGroup1, true);
-  Enable(BitBtn2, true);
-  Enable(BitBtn4, true);
-  Enable(BitBtn5, true);
-  Enable(BitBtn3, false);
+  SetEnabled(RadioGroup1, true);
+  SetEnabled(BitBtn2, true);
+  SetEnabled(BitBtn4, true);
+  SetEnabled(BitBtn5, true);
+  SetEnabled(BitBtn3, false);
 
   // With two rows the ordering that this choice may start has nothing to order.
   StringGrid1->SetRowCount(2);
@@ -53,7 +41,7 @@ void TForm1::BitBtn3Click() {
 
   RadioGroup1->Items.Put(1, u" بدايات الآيات");
   RadioGroup1->Items.Put(2, u" نهايات الآيات");
-  DeleteSixthOption(*RadioGroup1);
+  search_frame::RemoveRepetitionOption(*this);
 
   Unit1.ze = AllVersesStatus();
   Label2->Caption = Unit1.ze;
@@ -65,18 +53,18 @@ void TForm1::BitBtn2Click() {
   tormel();
   style();
 
-  Enable(BitBtn3, true);
-  Enable(BitBtn5, true);
-  Enable(RadioGroup1, true);
-  Enable(BitBtn2, false);
-  Enable(BitBtn4, false);
+  SetEnabled(BitBtn3, true);
+  SetEnabled(BitBtn5, true);
+  SetEnabled(RadioGroup1, true);
+  SetEnabled(BitBtn2, false);
+  SetEnabled(BitBtn4, false);
 
   RadioGroup1->Items.Put(1, u" إسم السورة");
   RadioGroup1->Items.Put(2, u" عدد الآيات");
 
   StringGrid1->SetColCount(7);
   StringGrid1->SetColWidth(4, 90);
-  DeleteSixthOption(*RadioGroup1);
+  search_frame::RemoveRepetitionOption(*this);
   StringGrid1->SetColWidth(6, 0);
 
   WriteSurahHeaders();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main_window/numbers.h"
+#include "main_window/search_frame.h"
 #include "main_window/tform1.h"
 #include "text/tri.h"
 #include "tool_windows/Unit3.h"
@@ -220,9 +221,7 @@ void TForm1::N02Click() {
       u"إحصاء كل الكلمات التي يوجد بها رمز النبرة",
       {u" في كل القرآن الكريم", u" في ", u"  آية المعروضة في جدول الآيات", u" في سورة "}, [this] {
         ka = 6;
-        Unit1.ar3ibara3.assign(10, std::u16string());
-        const char16_t* pairs[6] = {u"ىك", u"ىل", u"ىم", u"ىن", u"ىه", u"ىة"};
-        for (int i = 0; i < 6; ++i) Unit1.ar3ibara3[static_cast<size_t>(i + 1)] = pairs[i];
+        search_frame::SetNabraPhrases(Unit1.ar3ibara3, 10);
       });
 }
 

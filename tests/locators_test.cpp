@@ -2,6 +2,7 @@
 // commands of the words menu.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -59,7 +60,9 @@ TEST(LocateCore, PercentText) {
   for (const Case c : {Case{7.5, u"% 07.50000"}, Case{100, u"% 100.00000"},
                        Case{7 * 100.0 / 19, u"% 36.84211"}, Case{4 * 100.0 / 19, u"% 21.05263"},
                        Case{24 * 100.0 / 322604, u"% 00.00744"}, Case{20 * 100.0 / 322604, u"% 00.00620"},
-                       Case{0, u"% 00.00000"}})
+                       Case{0, u"% 00.00000"}, Case{17 * 100.0 / 4352, u"% 00.39063"},
+                       Case{0.000005, u"% 00.00001"}, Case{0.000004999, u"% 00.00000"},
+                       Case{99.999995, u"% 100.00000"}, Case{9.999995, u"% 10.00000"}})
     EXPECT_EQ(PercentText(c.value, u"."), c.text);
   EXPECT_EQ(PercentText(7.5, u","), u"% 07,50000");
 }
@@ -195,7 +198,9 @@ TEST_F(LocatorTest, RangeAndNumberMessages) {
       {&TForm1::N29Click, u"-3", letters},     {&TForm1::N30Click, u"322605", letters},
       {&TForm1::N30Click, u"0", letters},      {&TForm1::N22Click, u"abc", bad},
       {&TForm1::N28Click, u"2.5", bad},        {&TForm1::N29Click, u"99999999999", bad},
-      {&TForm1::N30Click, u"1 2", bad},
+      {&TForm1::N30Click, u"1 2", bad},        {&TForm1::N22Click, u"-2147483648", words},
+      {&TForm1::N30Click, u"-2147483648", letters}, {&TForm1::N29Click, u"-2147483649", bad},
+      {&TForm1::N28Click, u"2147483648", bad}, {&TForm1::N29Click, u"-", bad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ui::ToUtf8(c.typed));
@@ -214,6 +219,48 @@ TEST_F(LocatorTest, RangeAndNumberMessages) {
   answer(u"\u0662");
   f.N22Click();
   EXPECT_EQ(marked(), range(4, 4));
+}
+
+// A letter at exactly half a unit of the fifth decimal is rounded up: the 68 verses of 64
+// letters hold 4352 letters, and letter 17 lies at 0.390625 %.
+TEST_F(LocatorTest, APercentageHalfwayIsRoundedUp) {
+  std::vector<int> verses;
+  for (int i = 1; i <= 6236; ++i)
+    if (Tri::nb_harf(f.ActiveVariant()[i - 1]) == 64) verses.push_back(i);
+  ASSERT_EQ(verses.size(), 68u);
+  grid().SetRowCount(69);
+  for (int r = 1; r <= 68; ++r) f.WriteVerseRow(r, verses[static_cast<size_t>(r) - 1], f.ActiveVariant()[verses[static_cast<size_t>(r) - 1] - 1]);
+  grid().SetRow(2);
+  grid().SetRow(1);
+  answer(u"17");
+  f.N30Click();
+  EXPECT_EQ(f.Label2->Caption, u"الحرف رقم 17 = 17   هو الحرف '" + std::u16string(1, cell(4, 1)[static_cast<size_t>(*FindLetter(cell(4, 1), 17))]) +
+                                   u"'   موقعه % 00.39063");
+}
+
+// Under a locale that writes a decimal comma, set for the C library as the Qt application sets
+// it and for the number settings of the environment, the percentage has one comma.
+TEST_F(LocatorTest, ThePercentageUnderADecimalCommaLocale) {
+  const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
+  const char* savedEnv = std::getenv("LC_ALL");
+  const std::string before = savedEnv ? savedEnv : "";
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8", "ru_RU.UTF-8"}) {
+    SCOPED_TRACE(name);
+    if (!std::setlocale(LC_ALL, name)) {
+      std::setlocale(LC_ALL, savedLocale.c_str());
+      GTEST_SKIP() << "the locale " << name << " is not installed (Debian package locales-all)";
+    }
+    setenv("LC_ALL", name, 1);
+    answer(u"2");
+    f.N22Click();
+    EXPECT_EQ(f.Label2->Caption, u"الكلمة رقم 2=2   هي كلمة  'الله'   موقعها  % 36,84211");
+    answer(u"4");
+    f.N29Click();
+    EXPECT_EQ(f.Label2->Caption, u"الحرف رقم 4 = 2.2   هو الحرف 'ا'   موقعه % 21,05263");
+  }
+  std::setlocale(LC_ALL, savedLocale.c_str());
+  if (savedEnv) setenv("LC_ALL", before.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
 
 TEST_F(LocatorTest, ShortcutsWorkOnlyWhileTheirItemsAreEnabled) {

@@ -309,6 +309,8 @@ TEST_F(Unit1MenusTest, StartingStatesSwitchesAndPositions) {
   EXPECT_EQ(m.N27->Caption, u"قواعد الإحصاء        ");
   EXPECT_EQ(m.N31->Caption, u"السور التي تبدأ بـ   وتنتهي بـ      ");
   EXPECT_EQ(m.N86->Caption, u"بحث في الآيات الموجودة في الجدول فقط        Ctrl+Enter");
+  // Combining marks in their written order: damma, then shadda before fatha.
+  EXPECT_EQ(m.N99->Caption, u"\u062D\u0633\u0627\u0628 \u0627\u0644\u062C\u064F\u0645\u0651\u064E\u0644");
   EXPECT_EQ(m.N12->Hint, u"Ctrl+F12");
   EXPECT_EQ(m.N6->Hint, u"Ctrl+F11");
 }

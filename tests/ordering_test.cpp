@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "main_window/numbers.h"
 #include "search_fixture.h"
+#include "tool_windows/ayats.h"
+#include "tool_windows/liste.h"
 #include "ui/types.h"
 
 namespace {
@@ -22,6 +25,11 @@ class OrderingTest : public MainWindowTest {
     return ids;
   }
   void choose(int option) { f.RadioGroup1->UserClick(option); }
+  std::vector<std::u16string> column(int col) {
+    std::vector<std::u16string> cells;
+    for (int r = 1; r < rows(); ++r) cells.push_back(cell(col, r));
+    return cells;
+  }
   // Every repaint of the gauge: its progress and whether it is shown.
   struct Paint {
     int progress, max;
@@ -241,20 +249,81 @@ TEST_F(OrderingTest, ReversalMovesRowsAndLeavesTheChoice) {
   EXPECT_EQ(f.RichEdit1->Text(), f.Unit1.souar[114]);
 }
 
-TEST_F(OrderingTest, ACellWithoutANumberStopsBeforeAnyRowMoves) {
+TEST_F(OrderingTest, ACountCellWithoutANumberCountsZeroAndABadIdentityStopsBeforeAnyRowMoves) {
   search(u"المفلحون");
   f.RadioGroup1->SetItemIndex(3);
+  // An empty repetition cell is read as 0: its row comes first and gets "000".
   grid().SetCell(7, 5, u"");
-  const std::vector<int> before = identities(0);
-  EXPECT_THROW(f.RadioGroup1->SetItemIndex(5), ui::EConvertError);
-  EXPECT_EQ(identities(0), before);
+  const int emptied = number(0, 5);
+  f.RadioGroup1->SetItemIndex(5);
+  EXPECT_EQ(number(0, 1), emptied);
+  EXPECT_EQ(cell(7, 1), u"000");
+  for (int r = 2; r < rows(); ++r) EXPECT_EQ(cell(7, r), u"001");
+
+  // A row identity that is no verse's stops the ordering before any row moves.
+  grid().SetCell(0, 5, u"x");
+  const std::vector<std::u16string> before = column(0);
+  EXPECT_THROW(f.RadioGroup1->SetItemIndex(3), ui::EConvertError);
+  EXPECT_EQ(column(0), before);
   EXPECT_FALSE(f.Gauge1->Visible);
   // Through the framework the error ends in the default error box.
-  grid().SetCell(7, 5, u"x");
+  grid().SetCell(0, 5, u"9999");
   f.RadioGroup1->SetItemIndex(-1);
   program.Application().Guard([&] { f.RadioGroup1->SetItemIndex(4); });
   ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_EQ(identities(0), before);
+  EXPECT_EQ(column(0), [&] {
+    std::vector<std::u16string> now = before;
+    now[4] = u"9999";
+    return now;
+  }());
+}
+
+// The commands that write verse rows without counts after a search that found nothing: their
+// repetition cells hold 0, so an ordering by word count runs without an error box.
+TEST_F(OrderingTest, RowsWrittenWithoutCountsAfterAFruitlessSearchOrderByWords) {
+  TForm4& list = program.Form4();
+  TForm8& choose = program.Form8();
+  struct Case {
+    const char* route;
+    std::function<void()> write;
+  };
+  list.RadioButton1->UserClick();  // substring matching
+  const std::vector<Case> cases = {
+      {"verses beginning with a phrase", [&] {
+         list.ListBox1->Items.Assign({u"قل"});
+         list.ShowCount();
+         list.N1Click();
+       }},
+      {"verses ending with a phrase", [&] {
+         list.ListBox1->Items.Assign({u"ون"});
+         list.ShowCount();
+         list.N2Click();
+       }},
+      {"chosen verses of surah 1", [&] {
+         choose.ListBox1->UserClick(0);
+         choose.BitBtn3Click();
+         choose.BitBtn1Click();
+         choose.BitBtn2Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    search(u"لا يوجد هذا");
+    ASSERT_EQ(f.Unit1.ze, u"لا يوجد نتائج");
+    c.write();
+    ASSERT_GT(rows(), 3);
+    for (int r = 1; r < rows(); ++r) EXPECT_EQ(cell(7, r), u"0");
+    host.errors.clear();
+    program.Application().Guard([&] { f.RadioGroup1->SetItemIndex(3); });
+    EXPECT_TRUE(host.errors.empty());
+    for (int r = 2; r < rows(); ++r) {
+      EXPECT_LE(number(5, r - 1), number(5, r));
+      if (number(5, r - 1) == number(5, r)) {
+        EXPECT_LT(number(0, r - 1), number(0, r));
+      }
+    }
+    for (int r = 1; r < rows(); ++r) EXPECT_EQ(cell(7, r), u"000");
+  }
 }
 
 TEST_F(OrderingTest, RepetitionsBeyondTheirFieldStillOrderNumerically) {

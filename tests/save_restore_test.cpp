@@ -6,6 +6,8 @@
 
 #include "main_window/numbers.h"
 #include "search_fixture.h"
+#include "temp_home.h"
+#include "ui/text_file.h"
 #include "ui/types.h"
 
 namespace {
@@ -200,6 +202,50 @@ TEST_F(SaveRestoreTest, DeletingSurahsAfterASearchAddsTheRepetitions) {
   deleteRows(1, rows() - 1);
   EXPECT_EQ(status(), u"لا يوجد نتائج");
   EXPECT_EQ(rows(), 2);
+}
+
+// The temporary folder comes before the program, so the notebook looks for its file there.
+struct HomeFirst {
+  TempHome home;
+};
+
+class RestoreAndExportTest : public HomeFirst, public SaveRestoreTest {
+ protected:
+  // The ordering line of the table export with verse texts (Alt+F4).
+  std::u16string exportedOrdering() {
+    host.fileAnswers.push_back(home.path("table"));
+    f.KeyDown(ui::VK_F4, ui::ssAlt);
+    const auto lines = ui::SplitLines(ui::DecodeText(home.bytes("table.doc"), nullptr));
+    return lines.size() > 2 ? lines[2] : u"";
+  }
+};
+
+// A search result saved under an ordering, restored after a statistic that removed the sixth
+// option: the rows come back in the saved order, and the saved option is the one chosen, in
+// the selector and in the export.
+TEST_F(RestoreAndExportTest, TheRestoredChoiceIsTheSavedOne) {
+  struct Case {
+    int option;
+    std::u16string caption;
+  };
+  for (const Case& c : {Case{5, u" التكرار"}, Case{3, u" عدد الكلمات"}, Case{1, u" بدايات الآيات"}}) {
+    SCOPED_TRACE(c.option);
+    search(u"عليهن");
+    f.RadioGroup1->UserClick(c.option);
+    ASSERT_EQ(f.RadioGroup1->ItemIndex(), c.option);
+    const std::vector<int> saved = identities(0);
+    const std::vector<int> counts = identities(7);
+    f.N93Click();
+    f.KeyDown('L', ui::ssCtrl);  // the verses that are not repeated: the sixth option goes
+    ASSERT_EQ(f.RadioGroup1->Items.Count(), 5);
+    f.N94Click();
+    EXPECT_EQ(identities(0), saved);
+    EXPECT_EQ(identities(7), counts);
+    EXPECT_EQ(f.RadioGroup1->Items.Count(), 6);
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), c.option);
+    EXPECT_EQ(f.RadioGroup1->Items[f.RadioGroup1->ItemIndex()], c.caption);
+    EXPECT_EQ(exportedOrdering(), u"فرز حسب " + c.caption);
+  }
 }
 
 }  // namespace

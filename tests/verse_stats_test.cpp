@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "main_window/search_core.h"
 #include "search_fixture.h"
 #include "text/builtin_text.h"
+#include "text/tri.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -242,6 +246,65 @@ TEST_F(VerseStatsTableTest, NabraSignIsNeverFound) {
   EXPECT_EQ(f.Unit1.n, 6);
   EXPECT_EQ(f.Unit1.ar3ibara2[1], u"ىك");
   EXPECT_EQ(f.Label2->Caption, u"لا يوجد نتائج");
+}
+
+// A failure inside the statistics by letter or word count is not swallowed: it reaches the
+// framework's error box.
+TEST_F(VerseStatsTableTest, AFailureOfTheCountStatisticsShows) {
+  struct Case {
+    void (TForm1::*command)();
+    const char16_t* typed;
+  };
+  for (const Case& c : {Case{&TForm1::N5Click, u"19"}, Case{&TForm1::N4Click, u"4"}}) {
+    SCOPED_TRACE(ui::ToUtf8(c.typed));
+    f.BitBtn3Click();
+    grid().SetRow(5);
+    auto select = grid().OnSelectCell;
+    grid().OnSelectCell = [](int, int, bool&) { throw std::runtime_error("the row cannot be shown"); };
+    host.errors.clear();
+    type(c.typed);
+    program.Application().Guard([&] { (f.*c.command)(); });
+    grid().OnSelectCell = select;
+    EXPECT_EQ(host.errors, std::vector<std::u16string>{u"the row cannot be shown"});
+  }
+}
+
+// The status totals follow the text column alone, whatever the word and letter columns hold
+// and however the texts begin and end: its words and letters as one text, less the header's.
+TEST_F(VerseStatsTableTest, StatusTotalsCountTheTextColumn) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"count columns that do not match", [&] {
+         grid().SetCell(5, 1, u"999");
+         grid().SetCell(6, 2, u"x");
+       }},
+      {"texts with blanks at their ends", [&] {
+         grid().SetCell(4, 1, u" بسم الله  ");
+         grid().SetCell(4, 2, u"الحمد لله ");
+       }},
+      {"an empty text and one of blanks", [&] {
+         grid().SetCell(4, 2, u"");
+         grid().SetCell(4, 3, u"   ");
+       }},
+      {"a text of two lines", [&] { grid().SetCell(4, 1, u"قل\r\nهو الله"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    type(u"الرحمن");
+    f.BitBtn1Click();
+    ASSERT_GT(rows(), 6);
+    c.change();
+    // Deleting the last row writes the status again.
+    grid().UserSelectRange(rows() - 1, rows() - 1);
+    f.N97Click();
+    const std::u16string column = grid().ColText(4);
+    const std::u16string totals = u"    مجموع الكلمات " + num::Str(Tri::nb_kalimat(column) - 3) +
+                                  u"    مجموع الحروف " + num::Str(Tri::nb_harf(column) - 14);
+    EXPECT_EQ(f.Unit1.ze, u"عدد الآيات " + num::Str(rows() - 1) + totals + u"    مجموع التكرار " + num::Str(columnSum(7)));
+  }
 }
 
 }  // namespace

@@ -292,6 +292,53 @@ TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
   EXPECT_EQ(w.Label2->Caption, summary());
 }
 
+// Counts wider than the fields of the keys (occurrences above 9999, first appearances above
+// 99999, words of 100 letters or more) still order as numbers and come back whole; counts that
+// fit keep their fixed-width keys.
+TEST_F(WordTableTest, OrdersCompareWideCountsAsNumbers) {
+  tableOfRows(1, 7);
+  const std::u16string longWord(120, u'ث');
+  const std::vector<std::vector<std::u16string>> fixture = {
+      {u"00001", u"1", u"ب", u"1", u"12000"},   {u"00002", u"2", u"ا", u"1", u"0005"},
+      {u"100000", u"3", u"ت", u"1", u"9999"},   {u"00004", u"4", longWord, u"120", u"100000"},
+      {u"00005", u"5", u"ج", u"1", u"0005"},
+  };
+  table().SetRowCount(6);
+  for (size_t r = 0; r < fixture.size(); ++r) table().SetRowCells(static_cast<int>(r) + 1, fixture[r]);
+
+  struct Case {
+    int item;
+    std::vector<int> rows;  // the fixture rows from the top after the order
+  };
+  const std::vector<Case> cases = {
+      {4, {2, 5, 3, 1, 4}},  // occurrences: 5, 5, 9999, 12000, 100000
+      {3, {1, 2, 5, 3, 4}},  // letters 1 (first appearances 1, 2, 5, 100000), then 120
+      {0, {1, 2, 4, 5, 3}},  // first appearance: 1, 2, 4, 5, 100000
+      {1, {2, 1, 3, 4, 5}},  // alphabetical
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    w.RadioGroup1->UserClick(c.item);
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      const auto& row = fixture[static_cast<size_t>(c.rows[k]) - 1];
+      const int r = static_cast<int>(k) + 1;
+      EXPECT_EQ(table().Cell(0, r), row[0]);
+      EXPECT_EQ(table().Cell(1, r), num::Str(r));
+      EXPECT_EQ(word(r), row[2]);
+      EXPECT_EQ(table().Cell(3, r), row[3]);
+      EXPECT_EQ(table().Cell(4, r), row[4]);
+    }
+  }
+
+  // A table whose counts fit: the keys are the fixed-width ones, occurrences "0000" then the
+  // first appearance "00000" then the word.
+  tableOfRows(1, 7);
+  w.RadioGroup1->UserClick(4);
+  const ui::Strings& keys = f.Lis->Items;
+  ASSERT_EQ(keys.Count(), wordRows());
+  for (int r = 1; r <= wordRows(); ++r) EXPECT_EQ(keys[r - 1], table().Cell(4, r) + table().Cell(0, r) + word(r));
+}
+
 // ------------------------------------------------------------------------ filters and deletion
 
 TEST_F(WordTableTest, RangeFilters) {

@@ -142,15 +142,14 @@ void TForm8::BitBtn2Click() {
   if (grid.RowCount() < n + 1) grid.SetRowCount(n + 1);
   for (int i = 1; i <= n; ++i) {
     const int v = Tri::parse_number(ListBox4->Items[i - 1]).value_or(1);
-    // The repetition cell is not the window's to write: it keeps what the row held.
-    const std::u16string repetition = grid.Cell(7, i);
-    f.WriteVerseRow(i, v, variant[v - 1], repetition);
+    // The picked verses carry no counts: a repetition cell keeps the number it held, or gets 0.
+    f.WriteVerseRow(i, v, variant[v - 1], search_frame::CountCell(grid, 7, i));
   }
   grid.SetRowCount(n + 1);
 
   // The rows carry no counts: the repetition column hides and its ordering option goes.
   grid.SetColWidth(7, 0);
-  if (f.RadioGroup1->Items.Count() == 6) f.RadioGroup1->Items.Delete(5);
+  search_frame::RemoveRepetitionOption(f);
 
   f.tormel_4(grid.Cell(4, 1), u"000", false);
   grid.SetRow(1);

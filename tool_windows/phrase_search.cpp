@@ -59,7 +59,9 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
     long long S = 0;
     for (int r = 1; r <= j; ++r) {
       const Found& v = found[static_cast<size_t>(r - 1)];
-      const std::u16string repetition = counting ? num::Str(v.count) : grid.Cell(7, r);
+      // The searches without counts keep the number the row held, and write 0 where it held
+      // none, so the column always holds numbers.
+      const std::u16string repetition = counting ? num::Str(v.count) : search_frame::CountCell(grid, 7, r);
       f.WriteVerseRow(r, v.index, v.text, repetition);
       S += v.count;
     }
@@ -70,8 +72,8 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
     if (counting && options.Count() == 5) {
       options.Add(kCountsOption);
       grid.SetColWidth(7, 70);
-    } else if (!counting && options.Count() == 6) {
-      options.Delete(5);
+    } else if (!counting && search_frame::HasRepetitionOption(f)) {
+      search_frame::RemoveRepetitionOption(f);
       grid.SetColWidth(7, 0);
     }
     f.Unit1.ze = u"عدد الآيات " + num::Str(j) + search_frame::TotalsText(f);

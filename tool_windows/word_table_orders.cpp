@@ -4,12 +4,16 @@
 #include <unordered_set>
 
 #include "main_window/numbers.h"
+#include "main_window/order_keys.h"
+#include "main_window/search_frame.h"
 #include "main_window/tform1.h"
 #include "text/tri.h"
 #include "tool_windows/Unit3.h"
 #include "tool_windows/word_table_builder.h"
 
 namespace {
+
+using search_frame::CellNumber;
 
 // The column a filter code tests: the order number, the letters or the occurrences.
 int TestedColumn(int q) {
@@ -18,10 +22,6 @@ int TestedColumn(int q) {
     case 1: return 3;
     default: return 4;
   }
-}
-
-int CellValue(const ui::StringGrid& g, int col, int row) {
-  return Tri::parse_number(g.Cell(col, row)).value_or(0);
 }
 
 constexpr const char16_t* kCaptionBox = u"مربع الإدخال";
@@ -35,42 +35,46 @@ void TForm3::RadioGroup1Click() {
   TForm1& f = *Forms.Form1;
   const int n = g.RowCount() - 1;
   const int item = RadioGroup1->ItemIndex();
-  ui::Strings& keys = f.Lis->Items;
-  keys.Clear();
+  ui::Strings& lis = f.Lis->Items;
+  lis.Clear();
   Gauge1->MaxValue = 2 * n;
   const bool reorder = item != 0 || !Unit3.awal;
   Unit3.awal = item == 0;
   if (reorder && n >= 1) {
+    using order_keys::Number;
+    using order_keys::Role;
+    const order_keys::Field I5 = Number(5, Role::Identity), R4 = Number(4, Role::Occurrences),
+                            N2 = Number(2), W = order_keys::Text();
+    order_keys::Layout layout;
+    switch (item) {
+      case 0: layout = {I5, R4, W}; break;
+      case 1:
+      case 2: layout = {W, R4, I5}; break;
+      case 3: layout = {N2, I5, R4, W}; break;
+      default: layout = {R4, I5, W}; break;
+    }
+    order_keys::Keys keys(layout, n);
     for (int r = 1; r <= n; ++r) {
-      const std::u16string I5 = num::Pad(CellValue(g, 0, r), 5);
-      const std::u16string R4 = num::Pad(CellValue(g, 4, r), 4);
-      const std::u16string& W = g.Cell(2, r);
-      switch (item) {
-        case 0: keys.Add(I5 + R4 + W); break;
-        case 1: keys.Add(W + R4 + I5); break;
-        case 2: keys.Add(Tri::invers(W) + R4 + I5); break;
-        case 3: keys.Add(num::Pad(Tri::nb_harf(W), 2) + I5 + R4 + W); break;
-        default: keys.Add(R4 + I5 + W); break;
+      const std::u16string& word = g.Cell(2, r);
+      for (size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].kind != order_keys::Field::Number) continue;
+        const Role role = layout[i].role;
+        keys.SetNumber(r - 1, i,
+                       role == Role::Identity      ? CellNumber(g, 0, r)
+                       : role == Role::Occurrences ? CellNumber(g, 4, r)
+                                                   : Tri::nb_harf(word));
       }
+      keys.SetText(r - 1, item == 2 ? Tri::invers(word) : word);
       Gauge1->SetProgress(r);
     }
+    lis.Assign(keys.Build());
     for (int k = 1; k <= n; ++k) {
-      const std::u16string& key = keys[k - 1];
-      std::u16string I5, R4, W;
-      switch (item) {
-        case 0: I5 = key.substr(0, 5); R4 = key.substr(5, 4); W = key.substr(9); break;
-        case 3: I5 = key.substr(2, 5); R4 = key.substr(7, 4); W = key.substr(11); break;
-        case 4: R4 = key.substr(0, 4); I5 = key.substr(4, 5); W = key.substr(9); break;
-        default: {
-          const size_t len = key.size() - 9;
-          I5 = key.substr(len + 4);
-          R4 = key.substr(len, 4);
-          W = key.substr(0, len);
-          if (item == 2) W = Tri::invers(W);
-        }
-      }
-      const std::u16string letters = num::Str(Tri::nb_harf(W));
-      g.SetRowCells(k, {std::move(I5), num::Str(k), std::move(W), letters, std::move(R4)});
+      const std::u16string& key = lis[k - 1];
+      std::u16string word = keys.Text(key);
+      if (item == 2) word = Tri::invers(word);
+      std::u16string letters = num::Str(Tri::nb_harf(word));
+      g.SetRowCells(k, {keys.Written(key, Role::Identity), num::Str(k), std::move(word), std::move(letters),
+                        keys.Written(key, Role::Occurrences)});
       Gauge1->SetProgress(n + k);
     }
   }
@@ -99,7 +103,7 @@ void TForm3::farz_kalimat(ui::Word q, const std::u16string& v, const std::u16str
   const bool inside = q <= 3;
   const ui::StringGrid& g = *StringGrid1;
   Compact([&](int r) {
-    const int x = CellValue(g, col, r);
+    const int x = CellNumber(g, col, r);
     const bool between = *lo <= x && x <= *hi;
     return inside ? between : !between;
   });
@@ -114,7 +118,7 @@ void TForm3::qabilia_kisma(ui::Word q) {
   }
   const int col = TestedColumn(q);
   const ui::StringGrid& g = *StringGrid1;
-  Compact([&](int r) { return CellValue(g, col, r) % *d == 0; });
+  Compact([&](int r) { return CellNumber(g, col, r) % *d == 0; });
 }
 
 void TForm3::N21Click() {
@@ -123,7 +127,7 @@ void TForm3::N21Click() {
   const ui::StringGrid& g = *StringGrid1;
   Compact(
       [&](int r) {
-        const int order = CellValue(g, 1, r);
+        const int order = CellNumber(g, 1, r);
         return order < top || order > bottom;
       },
       top >= 2 ? top - 1 : 1);

@@ -169,6 +169,63 @@ int CollateCompare(const std::u16string& a, const std::u16string& b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& items) {
+  const Order& o = order();
+  const size_t n = items.size();
+  // The prepared form of every text that is simple throughout, as in MakeCollateKey, all in
+  // one buffer; its first eight weights, as two numbers, decide most comparisons, the rest of
+  // the weights or, for a text that is not simple, the collator decide the others.
+  struct Entry {
+    std::uint64_t head[2];
+    std::uint32_t index;
+    bool quick;
+  };
+  std::vector<Entry> entries(n);
+  std::vector<size_t> from(n + 1, 0);
+  size_t total = 0;
+  for (size_t i = 0; i < n; ++i) {
+    entries[i].quick = allSimple(o, items[i].data(), items[i].size());
+    if (entries[i].quick) total += 2 * items[i].size() + 1;
+  }
+  std::vector<std::uint16_t> weights(total);
+  size_t at = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = entries[i];
+    e.index = static_cast<std::uint32_t>(i);
+    e.head[0] = e.head[1] = 0;
+    from[i] = at;
+    if (!e.quick) continue;
+    const std::u16string& s = items[i];
+    std::uint16_t* w = weights.data() + at;
+    for (size_t k = 0; k < s.size(); ++k) {
+      w[k] = o.rank[s[k]];
+      w[s.size() + 1 + k] = static_cast<std::uint16_t>(o.secondary[s[k]] + 1);
+    }
+    w[s.size()] = 0;
+    const size_t count = 2 * s.size() + 1;
+    for (size_t k = 0; k < 8 && k < count; ++k) e.head[k / 4] |= static_cast<std::uint64_t>(w[k]) << (16 * (3 - k % 4));
+    at += count;
+  }
+  from[n] = at;
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+    if (x.quick && y.quick) {
+      if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
+      if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
+      const std::uint16_t *pa = weights.data() + from[x.index], *ea = weights.data() + from[x.index + 1];
+      const std::uint16_t *pb = weights.data() + from[y.index], *eb = weights.data() + from[y.index + 1];
+      pa += std::min<std::ptrdiff_t>(8, ea - pa);
+      pb += std::min<std::ptrdiff_t>(8, eb - pb);
+      for (; pa != ea && pb != eb; ++pa, ++pb)
+        if (*pa != *pb) return *pa < *pb;
+      if ((pa == ea) != (pb == eb)) return pa == ea;
+    }
+    return CollateCompare(items[x.index], items[y.index]) < 0;
+  });
+  std::vector<std::uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = entries[i].index;
+  return order;
+}
+
 CollateKey MakeCollateKey(const std::u16string& s) {
   const Order& o = order();
   CollateKey key;

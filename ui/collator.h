@@ -2,7 +2,9 @@
 // broken by code units so the order is deterministic.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -21,5 +23,9 @@ struct CollateKey {
 };
 CollateKey MakeCollateKey(const std::u16string& s);
 int CollateCompare(const std::u16string& a, const CollateKey& ka, const std::u16string& b, const CollateKey& kb);
+
+// The positions of the texts in collation order, equal texts keeping their order: the order in
+// which adding them one by one to a sorted list leaves them.
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& items);
 
 }  // namespace ui

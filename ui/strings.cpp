@@ -8,6 +8,19 @@
 
 namespace ui {
 
+namespace {
+
+// Puts texts in collation order, equal ones keeping their order.
+void SortInCollationOrder(std::vector<std::u16string>& items) {
+  const std::vector<std::uint32_t> order = CollationOrder(items);
+  std::vector<std::u16string> sorted;
+  sorted.reserve(items.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(items[i]));
+  items = std::move(sorted);
+}
+
+}  // namespace
+
 void Strings::changed() {
   ++version_;
   if (OnChange) OnChange();
@@ -91,10 +104,12 @@ int Strings::IndexOf(const std::u16string& s) const {
   return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-void Strings::Assign(const std::vector<std::u16string>& lines) {
+void Strings::Assign(const std::vector<std::u16string>& lines) { Assign(std::vector<std::u16string>(lines)); }
+
+void Strings::Assign(std::vector<std::u16string>&& lines) {
   settle();
-  items_ = lines;
-  if (sorted_) std::stable_sort(items_.begin(), items_.end(), CollateLess);
+  items_ = std::move(lines);
+  if (sorted_) SortInCollationOrder(items_);
   changed();
 }
 
@@ -117,7 +132,7 @@ void Strings::SetSorted(bool on) {
   settle();
   if (on == sorted_) return;
   sorted_ = on;
-  if (on) std::stable_sort(items_.begin(), items_.end(), CollateLess);
+  if (on) SortInCollationOrder(items_);
   changed();
 }
 

@@ -27,7 +27,9 @@ class Strings {
     settle();
     return items_;
   }
+  // Replaces the items; while Sorted is on they come in collation order, as if added one by one.
   void Assign(const std::vector<std::u16string>& lines);
+  void Assign(std::vector<std::u16string>&& lines);
 
   // Every item followed by CR LF.
   std::u16string Text() const;
