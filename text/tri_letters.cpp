@@ -52,6 +52,16 @@ bool is_harf(char16_t c) { return classes()[c] == kHarf; }
 
 bool is_raqm(char16_t c) { return classes()[c] == kRaqm; }
 
+const std::array<bool, 0x10000>& harf_table() {
+  static const auto table = [] {
+    auto t = std::make_unique<std::array<bool, 0x10000>>();
+    const auto& k = classes();
+    for (size_t c = 0; c < t->size(); ++c) (*t)[c] = k[c] == kHarf;
+    return t;
+  }();
+  return *table;
+}
+
 namespace {
 
 // Four code units at a time in one 64-bit word (lanes of 16 bits). The whole text is scanned
