@@ -2,6 +2,7 @@
 // handed to the list by the word table window (13,144 phrases, independent matching), and the
 // word table's export loaded back as the list (13,151 lines: the title lines, the dash lines and
 // one padded line per word).
+// The counting searches (N4, N5) match all phrases in one pass over each verse.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "app/project1.h"
 #include "main_window/tform1.h"
 #include "tool_windows/Unit3.h"
+#include "text/builtin_text.h"
 #include "tool_windows/liste.h"
+#include "tool_windows/phrase_search.h"
 #include "ui/scripted_host.h"
 #include "ui/utf.h"
 
@@ -66,12 +69,36 @@ void BM_AtLeastOneOfExportLines(benchmark::State& state, bool independent) {
 BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Independent, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Substring, false)->Unit(benchmark::kMillisecond);
 
-// N5 "verses with every phrase" with every word of the text in the list.
-void BM_AllOfAllWords(benchmark::State& state) {
+// The other searches with every word of the text in the list: every phrase (N5), begins with one
+// (N1), begins and ends with one (N3).
+void BM_OtherSearchOfAllWords(benchmark::State& state, void (TForm4::*command)()) {
   LongListProgram p;
-  for (auto _ : state) p.list.N5Click();
+  for (auto _ : state) (p.list.*command)();
   Report(state, p);
 }
-BENCHMARK(BM_AllOfAllWords)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All, &TForm4::N5Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins, &TForm4::N1Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
+
+// The begins-and-ends rule alone with every word of the text, phrase by phrase and with the list
+// prepared once in the two trees.
+void BM_BeginsAndEndsRuleOfAllWords(benchmark::State& state, bool prepared) {
+  LongListProgram p;
+  const std::vector<std::u16string>& phrases = p.list.ListBox1->Items.items();
+  const auto& lines = text::VerseLines(false);
+  for (auto _ : state) {
+    int listed = 0;
+    if (prepared) {
+      const phrase_search::PhraseEdges edges(phrases, true);
+      for (const auto& line : lines) listed += edges.BeginsAny(line) && edges.EndsAny(line);
+    } else {
+      for (const auto& line : lines)
+        listed += phrase_search::BeginsWithAny(line, phrases, true) && phrase_search::EndsWithAny(line, phrases, true);
+    }
+    benchmark::DoNotOptimize(listed);
+  }
+}
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, PhraseByPhrase, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, Prepared, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(PhraseMatching, TheScanSkipsPastLongMatchesWhileEveryOccurrenceCountsForAll
 }
 
 // The prepared phrase list counts in one pass over the text what the definitions count phrase
-// by phrase; every case is checked in both matching modes.
+// by phrase, and finds the same beginnings and endings; every case in both matching modes.
 TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
   struct Case {
     std::u16string text;
@@ -107,6 +107,9 @@ TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
       const phrase_search::PhraseSet set(c.phrases, independent);
       EXPECT_EQ(set.ScanCount(c.text), phrase_search::ScanCount(c.text, c.phrases, independent));
       EXPECT_EQ(set.AllCount(c.text), phrase_search::AllCount(c.text, c.phrases, independent));
+      const phrase_search::PhraseEdges edges(c.phrases, independent);
+      EXPECT_EQ(edges.BeginsAny(c.text), phrase_search::BeginsWithAny(c.text, c.phrases, independent));
+      EXPECT_EQ(edges.EndsAny(c.text), phrase_search::EndsWithAny(c.text, c.phrases, independent));
     }
 }
 
@@ -139,17 +142,27 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
       for (bool independent : {false, true}) {
         SCOPED_TRACE(std::to_string(i) + (joined ? " joined" : " apart") + (independent ? " independent" : " substring"));
         const phrase_search::PhraseSet set(lists[i], independent);
+        const phrase_search::PhraseEdges edges(lists[i], independent);
         long long scanned = 0, all = 0;
-        int differ = 0;
+        int differ = 0, begun = 0, ended = 0;
         for (const auto& line : text::VerseLines(joined)) {
           const int scan = phrase_search::ScanCount(line, lists[i], independent);
           const int sum = phrase_search::AllCount(line, lists[i], independent);
-          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum;
+          const bool begins = phrase_search::BeginsWithAny(line, lists[i], independent);
+          const bool ends = phrase_search::EndsWithAny(line, lists[i], independent);
+          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum || edges.BeginsAny(line) != begins ||
+                    edges.EndsAny(line) != ends;
           scanned += scan;
           all += sum;
+          begun += begins;
+          ended += ends;
         }
         EXPECT_EQ(differ, 0);
         EXPECT_GT(scanned, 0);
+        if (!independent && i != 3) {  // the lists of words begin and end some verses
+          EXPECT_GT(begun, 0);
+          EXPECT_GT(ended, 0);
+        }
         if (i == 2 && !independent) {
           EXPECT_GT(all, 0);
         }

@@ -172,6 +172,7 @@ inline std::uint32_t PhraseSet::Child(std::uint32_t node, char16_t c) const {
 }
 
 inline bool PhraseSet::Matches(std::u16string_view text, size_t pos, const Node& n) const {
+  if (!independent_ && n.length == n.depth) return true;
   const size_t after = pos + n.length;
   if (n.length > n.depth) {
     if (after > text.size()) return false;
@@ -226,7 +227,10 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
       for (int i = 0; i < shorts; ++i) {
         const std::uint32_t* first = terms + short_[i]->terms;
         const std::uint32_t* last = terms + short_[i]->termEnd;
-        c += static_cast<int>(std::lower_bound(first, last, best) - std::lower_bound(first, last, k));
+        if (last - first == 1)  // the usual case: a phrase that is listed once
+          c += static_cast<int>(*first >= k && *first < best);
+        else
+          c += static_cast<int>(std::lower_bound(first, last, best) - std::lower_bound(first, last, k));
       }
       if (best == kNone) break;
       ++c;
@@ -262,6 +266,34 @@ int PhraseSet::AllCount(std::u16string_view text) const {
   for (std::uint32_t node : touched_) hits_[node] = 0;
   touched_.clear();
   return every ? static_cast<int>(sum) : 0;
+}
+
+bool PhraseSet::BeginsAny(std::u16string_view text) const {
+  std::uint32_t node = 0;
+  for (size_t d = 0;; ++d) {
+    const Node& n = nodes_[node];
+    if (n.termEnd > n.terms && Matches(text, 0, n)) return true;
+    if (d >= text.size()) return false;
+    node = Child(node, text[d]);
+    if (node == 0) return false;
+  }
+}
+
+std::vector<std::u16string> PhraseEdges::Backwards(std::span<const std::u16string> phrases) {
+  std::vector<std::u16string> out;
+  out.reserve(phrases.size());
+  for (const std::u16string& p : phrases) out.emplace_back(p.rbegin(), p.rend());
+  return out;
+}
+
+PhraseEdges::PhraseEdges(std::span<const std::u16string> phrases, bool independent)
+    : begins_(phrases, independent), ends_(Backwards(phrases), independent) {}
+
+bool PhraseEdges::EndsAny(std::u16string_view text) const {
+  // Read backwards, the end of the text is a beginning, and the code unit before a phrase the
+  // one after it.
+  const std::u16string backwards(text.rbegin(), text.rend());
+  return ends_.BeginsAny(backwards);
 }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
