@@ -77,6 +77,7 @@ class PhraseSet {
   std::u16string tails_;
   std::u16string first_;                  // the first phrase of the list
   std::uint32_t ending_ = 0;              // nodes with phrases
+  size_t longest_ = 0;                    // the length of the longest phrase
   // Scratch of AllCount: matches per node, and the nodes it touched.
   mutable std::vector<int> hits_;
   mutable std::vector<std::uint32_t> touched_;
