@@ -17,31 +17,14 @@
 #include <utility>
 
 #include "app/project1.h"
+#include "bench/front_end_app.h"
 #include "main_window/tform1.h"
 #include "qt/front_end.h"
 #include "tool_windows/Unit3.h"
 
 namespace {
 
-// The offscreen platform says of every window it shows that it cannot raise it or pass its size
-// hints on; the benchmark's output leaves those lines out.
-QtMessageHandler previousHandler = nullptr;
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (previousHandler) previousHandler(type, context, message);
-}
-
-// One application object for the whole process, on Qt's offscreen platform.
-QApplication& App() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  previousHandler = qInstallMessageHandler(QuietHandler);
-  static int argc = 1;
-  static char name[] = "zendrik_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
-  return *app;
-}
+using bench_qt::App;
 
 // Notes the first paint event in the windows it is told to watch.
 class PaintWatch : public QObject {
