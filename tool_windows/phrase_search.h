@@ -75,7 +75,7 @@ class PhraseSet {
   std::vector<std::uint32_t> dense_;
   std::vector<std::uint32_t> termIndex_;
   std::u16string tails_;
-  std::u16string first_;                  // the first phrase of the list
+  std::vector<std::u16string> first_;     // the first phrases of the list, tried one by one
   std::uint32_t ending_ = 0;              // nodes with phrases
   size_t longest_ = 0;                    // the length of the longest phrase
   // Scratch of AllCount: matches per node, and the nodes it touched.

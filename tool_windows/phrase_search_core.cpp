@@ -69,13 +69,15 @@ namespace {
 // units per child, look their children up in a table.
 constexpr size_t kDenseChildren = 6;
 constexpr size_t kDenseSlots = 16;
+// The phrases that "every phrase" tries one by one before the pass over the text.
+constexpr size_t kFirstPhrases = 8;
 
 }  // namespace
 
 PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
     : independent_(independent), count_(phrases.size()) {
   const size_t n = phrases.size();
-  if (n > 0) first_ = phrases.front();
+  first_.assign(phrases.begin(), phrases.begin() + static_cast<std::ptrdiff_t>(std::min(n, kFirstPhrases)));
   for (const std::u16string& p : phrases) longest_ = std::max(longest_, p.size());
   // The phrases in code unit order, equal ones in list order, and the common beginning of
   // each with the one before.
@@ -272,8 +274,9 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
 
 int PhraseSet::AllCount(std::u16string_view text) const {
   if (count_ == 0) return 0;
-  // Most texts lack the first phrase already: they are out without the pass.
-  if (Occurrences(text, first_, independent_) == 0) return 0;
+  // Most texts lack one of the first phrases already: they are out without the pass.
+  for (const std::u16string& phrase : first_)
+    if (Occurrences(text, phrase, independent_) == 0) return 0;
   const auto& harf = Tri::harf_table();
   const size_t length = text.size();
   long long sum = 0;
