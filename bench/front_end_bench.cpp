@@ -74,6 +74,7 @@ bool WaitForPaint(const PaintWatch& watch) {
 
 // The program shown by the front end, its table focused and every pending paint done.
 struct ShownProgram {
+  QApplication& app = App();  // before the front end, which needs it
   qt::FrontEnd fe;
   std::optional<app::Project1> program;
   PaintWatch watch;
@@ -81,7 +82,6 @@ struct ShownProgram {
   QTableView* table = nullptr;
 
   ShownProgram() {
-    App();
     fe.onDialog = [](const QString&, const QString&) {};
     program.emplace(fe);
     fe.Attach(program->Application());
