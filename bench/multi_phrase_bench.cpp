@@ -35,12 +35,14 @@ struct PhraseProgram {
   }
 };
 
-// The scan rule alone over the 6236 verses of the apart variant.
+// The scan rule alone over the 6236 verses of the apart variant, the list prepared once as the
+// command prepares it.
 void BM_ScanRuleOnly(benchmark::State& state, const std::vector<std::u16string>* phrases, bool independent) {
   const auto& lines = text::VerseLines(false);
   for (auto _ : state) {
+    const phrase_search::PhraseSet set(*phrases, independent);
     long long total = 0;
-    for (const auto& line : lines) total += phrase_search::ScanCount(line, *phrases, independent);
+    for (const auto& line : lines) total += set.ScanCount(line);
     benchmark::DoNotOptimize(total);
   }
 }

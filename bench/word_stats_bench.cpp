@@ -38,7 +38,7 @@ BENCHMARK(BM_WordFrequencyWholeText)->Unit(benchmark::kMillisecond);
 // Ctrl+F5 with "ل": the words of the whole text that contain a letter.
 void BM_WordsContaining(benchmark::State& state) {
   WordsProgram p;
-  p.form.Edit1->Text = std::u16string(1, u'ل');
+  p.form.Edit1->Text.assign(1, u'ل');
   for (auto _ : state) p.form.N18Click();
   state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
 }

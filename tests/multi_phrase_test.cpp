@@ -9,6 +9,7 @@
 
 #include "main_window/search_frame.h"
 #include "main_window_fixture.h"
+#include "text/builtin_text.h"
 #include "tool_windows/liste.h"
 #include "tool_windows/phrase_search.h"
 
@@ -53,6 +54,119 @@ TEST(PhraseMatching, TheScanSkipsPastLongMatchesWhileEveryOccurrenceCountsForAll
     EXPECT_EQ(phrase_search::ScanCount(c.text, c.phrases, c.independent), c.scan);
     EXPECT_EQ(phrase_search::AllCount(c.text, c.phrases, c.independent), c.all);
   }
+}
+
+// The prepared phrase list counts in one pass over the text what the definitions count phrase
+// by phrase, and finds the same beginnings and endings; every case in both matching modes.
+TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
+  struct Case {
+    std::u16string text;
+    Phrases phrases;
+  };
+  const std::vector<Case> cases = {
+      // Overlaps, and phrases that overlap one another.
+      {u"بسبسبس", {u"بس"}},
+      {u"بسبسبس", {u"بسب", u"سب"}},
+      {u"ببببب", {u"بب", u"ب"}},
+      {u"ببببب", {u"ب", u"بب", u"ببب"}},
+      // Phrases that are prefixes of others, in every order.
+      {u"الله الله", {u"ال", u"الله", u"ا"}},
+      {u"الله الله", {u"الله", u"ال"}},
+      {u"الله الله", {u"ا", u"ال", u"الل", u"الله"}},
+      {u"اللهم الله", {u"الله", u"اللهم", u"ه"}},
+      // Phrases that part late, and one that runs past the end of the text.
+      {u"الذين امنوا و الذين كفروا", {u"الذين كفروا", u"الذين امنوا", u"الذين", u"الذين كفروا و"}},
+      // Duplicates count each time they are tried.
+      {u"بسبس", {u"ب", u"ب", u"بس", u"بس"}},
+      {u"و الله والله", {u"الله", u"الله", u"و"}},
+      {u"بسم", {u"بس", u"م", u"بس", u"م"}},
+      // A later phrase is tried right after an earlier one's match, up to the very end.
+      {u"بسم", {u"بس", u"م"}},
+      {u"بس", {u"بس", u""}},
+      {u"بس", {u"ب", u"س", u"بس"}},
+      // Verse ends, a phrase equal to the whole text, a phrase longer than the text.
+      {u"قال الله", {u"الله", u"قال"}},
+      {u"قال الله", {u"قال الله"}},
+      {u"قال", {u"قال الله", u"ق"}},
+      {u"قال الله", {u"ل ا", u" "}},
+      // The empty phrase among others.
+      {u"ب ب", {u"", u"ب", u""}},
+      {u"بسم الله", {u"بس", u"", u"الله"}},
+      {u"", {u"", u"ب"}},
+      // Non-letters beside a phrase: digits, a tatweel (a letter), the ends of the text.
+      {u"12بس34", {u"بس"}},
+      {u"ـبسـ بس", {u"بس"}},
+      {u"بس", {u"ب", u"س"}},
+      // An empty list counts nothing.
+      {u"بسم", {}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i)
+    for (bool independent : {false, true}) {
+      SCOPED_TRACE(std::to_string(i) + (independent ? " independent" : " substring"));
+      const Case& c = cases[i];
+      const phrase_search::PhraseSet set(c.phrases, independent);
+      EXPECT_EQ(set.ScanCount(c.text), phrase_search::ScanCount(c.text, c.phrases, independent));
+      EXPECT_EQ(set.AllCount(c.text), phrase_search::AllCount(c.text, c.phrases, independent));
+      const phrase_search::PhraseEdges edges(c.phrases, independent);
+      EXPECT_EQ(edges.BeginsAny(c.text), phrase_search::BeginsWithAny(c.text, c.phrases, independent));
+      EXPECT_EQ(edges.EndsAny(c.text), phrase_search::EndsWithAny(c.text, c.phrases, independent));
+    }
+}
+
+// The same over every verse of both variants, with lists of letters, of words with their
+// prefixes and repeats, and every 40th distinct word of the text.
+TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
+  Phrases sampled;
+  {
+    std::set<std::u16string> seen;
+    int n = 0;
+    for (const auto& line : text::VerseLines(false)) {
+      size_t start = 0;
+      while (start <= line.size()) {
+        const size_t end = std::min(line.find(u' ', start), line.size());
+        const std::u16string word = line.substr(start, end - start);
+        if (seen.insert(word).second && n++ % 40 == 0) sampled.push_back(word);
+        start = end + 1;
+      }
+    }
+  }
+  const std::vector<Phrases> lists = {
+      {u"ا", u"ب", u"ت", u"ل", u"م", u"ن", u"و", u"ي"},
+      {u"ال", u"الله", u"ا", u"الرحمن", u"الرحيم", u"و", u"الله", u"من", u"ما", u"م"},
+      {u"الله", u"", u"قال", u"ل"},
+      {u"و ال", u"ا ", u" و", u"الذين امنوا"},
+      sampled,
+  };
+  for (size_t i = 0; i < lists.size(); ++i)
+    for (bool joined : {false, true})
+      for (bool independent : {false, true}) {
+        SCOPED_TRACE(std::to_string(i) + (joined ? " joined" : " apart") + (independent ? " independent" : " substring"));
+        const phrase_search::PhraseSet set(lists[i], independent);
+        const phrase_search::PhraseEdges edges(lists[i], independent);
+        long long scanned = 0, all = 0;
+        int differ = 0, begun = 0, ended = 0;
+        for (const auto& line : text::VerseLines(joined)) {
+          const int scan = phrase_search::ScanCount(line, lists[i], independent);
+          const int sum = phrase_search::AllCount(line, lists[i], independent);
+          const bool begins = phrase_search::BeginsWithAny(line, lists[i], independent);
+          const bool ends = phrase_search::EndsWithAny(line, lists[i], independent);
+          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum || edges.BeginsAny(line) != begins ||
+                    edges.EndsAny(line) != ends;
+          scanned += scan;
+          all += sum;
+          begun += begins;
+          ended += ends;
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(scanned, 0);
+        if (!independent && i != 3) {  // the lists of words begin and end some verses
+          EXPECT_GT(begun, 0);
+          EXPECT_GT(ended, 0);
+        }
+        if (i == 2 && !independent) {
+          EXPECT_GT(all, 0);
+        }
+      }
 }
 
 TEST(PhraseMatching, BeginsAndEndsTestOnlyTheInnerSideInIndependentMatching) {

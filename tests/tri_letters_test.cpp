@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "text/builtin_text.h"
 #include "text/tri.h"
 #include "ui/list_box.h"
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Digits and punctuation at the ends are trimmed; a digit group between blanks is a word.
         WordCase{u"(قال)", 1}, WordCase{u"12 قال", 1}, WordCase{u"قال 12 الله", 3}, WordCase{u"قال12الله", 1}));
 
-// The counts take four code units at a time; they must agree with the plain rules for every
+// The counts take several code units at a time; they must agree with the plain rules for every
 // mix of units, at every length and alignment.
 TEST(TriLetters, CountsAgreeWithThePlainRulesOnRandomTexts) {
   const std::u16string alphabet = u"  \r\n\tابي\u0620\u0621\u064A\u064B\u0640\u0660aZ1-\u00A0\u8000\uFB50\uFEFB\xD83D\xDE00\u4E00";
@@ -110,6 +111,19 @@ TEST(TriLetters, CountsAgreeWithThePlainRulesOnRandomTexts) {
   std::u16string crs(200000, u'\r');
   crs.front() = crs.back() = u'ب';
   EXPECT_EQ(Tri::nb_kalimat(crs), 200000 - 1);
+  // Longer than any counter holds before it is emptied: every unit counts.
+  const std::u16string manyLetters(600000, u'ب');
+  EXPECT_EQ(Tri::nb_harf(manyLetters), 600000);
+  std::u16string manyCrs(600000, u'\r');
+  manyCrs.front() = manyCrs.back() = u'ب';
+  EXPECT_EQ(Tri::nb_kalimat(manyCrs), 600000 - 1);
+  // The whole built-in text, one verse a line.
+  for (bool joined : {false, true}) {
+    std::u16string whole;
+    for (const auto& line : text::VerseLines(joined)) whole += line + u"\r\n";
+    EXPECT_EQ(Tri::nb_harf(whole), 322604);
+    EXPECT_EQ(Tri::nb_kalimat(whole), joined ? 77432 : 86966);
+  }
 }
 
 TEST(TriLetters, NumberAll) {

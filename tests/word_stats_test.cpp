@@ -60,6 +60,40 @@ TEST_F(WordStatsTest, WholeTextWordFrequencyInBothVariants) {
   EXPECT_EQ(rowOf(u"و"), -1);
 }
 
+// The gauge follows the scan as if every completed word wrote its position: it repaints at the
+// same moments and ends at the same position, on long and short texts and from where the last
+// scan left it.
+TEST_F(WordStatsTest, TheGaugeRepaintsAsIfEveryWordMovedIt) {
+  for (int verses : {6236, 3, 1}) {
+    SCOPED_TRACE(verses);
+    press(ui::VK_F3);
+    grid().SetRowCount(verses + 1);
+    for (int run = 0; run < 2; ++run) {
+      // The expected course: a gauge of the same range written at every completed word.
+      const std::u16string column = grid().ColText(4);
+      ui::Gauge expected(u"expected");
+      expected.MaxValue = static_cast<int>(column.size());
+      expected.SetProgress(f.Gauge1->Progress());
+      std::vector<int> expectedPaints;
+      expected.OnRepaint = [&] { expectedPaints.push_back(expected.Progress()); };
+      bool inWord = false;
+      for (size_t p = 16; p <= column.size(); ++p) {
+        const bool letter = p < column.size() && Tri::is_harf(column[p]);
+        if (!letter && inWord) expected.SetProgress(static_cast<int>(p + 1));
+        inWord = letter;
+      }
+
+      std::vector<int> paints;
+      f.Gauge1->OnRepaint = [&] { paints.push_back(f.Gauge1->Progress()); };
+      press(ui::VK_F11);
+      f.Gauge1->OnRepaint = nullptr;
+      EXPECT_EQ(paints, expectedPaints);
+      EXPECT_EQ(f.Gauge1->Progress(), expected.Progress());
+      EXPECT_EQ(f.Gauge1->MaxValue, expected.MaxValue);
+    }
+  }
+}
+
 TEST_F(WordStatsTest, PartOfTheVerseTableInItsRowOrder) {
   grid().SetRowCount(13);  // the first twelve verses
   Tri::retri_aya(grid());   // last verse first

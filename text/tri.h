@@ -24,6 +24,9 @@ namespace Tri {
 bool is_harf(char16_t c);
 // A digit: "0" to "9" at or below U+00FF, above it any code unit of category Nd.
 bool is_raqm(char16_t c);
+// The letter test of every code unit at once (table[c] == is_harf(c)), for the loops that test
+// each code unit of a long text.
+const std::array<bool, 0x10000>& harf_table();
 
 // The number of letters of s.
 int nb_harf(const std::u16string& s);

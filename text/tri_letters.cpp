@@ -8,6 +8,13 @@
 
 #include <unicode/uchar.h>
 
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define ZENDRIK_SSE2 1
+#else
+#define ZENDRIK_SSE2 0
+#endif
+
 #include "text/tri.h"
 #include "ui/list_box.h"
 
@@ -52,11 +59,35 @@ bool is_harf(char16_t c) { return classes()[c] == kHarf; }
 
 bool is_raqm(char16_t c) { return classes()[c] == kRaqm; }
 
+const std::array<bool, 0x10000>& harf_table() {
+  static const auto table = [] {
+    auto t = std::make_unique<std::array<bool, 0x10000>>();
+    const auto& k = classes();
+    for (size_t c = 0; c < t->size(); ++c) (*t)[c] = k[c] == kHarf;
+    return t;
+  }();
+  return *table;
+}
+
 namespace {
 
-// Four code units at a time in one 64-bit word (lanes of 16 bits). The whole text is scanned
-// by every table and statistic, so the two measures go through their common case, Arabic
-// letters and blanks, four units per step.
+#if ZENDRIK_SSE2
+// Eight code units at a time in one vector (lanes of 16 bits), the two measures' common case,
+// Arabic letters and blanks, counted in lane counters.
+constexpr size_t kFlush = 8 * 0x7FFF;  // code units per counter, before a lane could overflow
+
+// The sum of the lane counters.
+int lane_sum(__m128i acc) {
+  __m128i pairs = _mm_madd_epi16(acc, _mm_set1_epi16(1));  // four sums of two lanes
+  pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(1, 0, 3, 2)));
+  pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(pairs);
+}
+#else
+
+// Four code units at a time in one 64-bit word (lanes of 16 bits), where the processor offers
+// no vector of eight. The whole text is scanned by every table and statistic, so the two
+// measures go through their common case, Arabic letters and blanks, several units per step.
 constexpr std::uint64_t kHigh = 0x8000800080008000ull;
 constexpr std::uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
 
@@ -84,6 +115,7 @@ std::uint64_t lanes_in(std::uint64_t w, std::uint16_t lo, std::uint16_t hi) {
 int lane_sum(std::uint64_t acc) { return static_cast<int>((acc * 0x0001000100010001ull) >> 48); }
 
 constexpr size_t kFlush = 4 * 0x3FFF;  // code units per counter, before a lane could overflow
+#endif
 
 }  // namespace
 
@@ -93,6 +125,25 @@ int nb_harf(const std::u16string& s) {
   const size_t size = s.size();
   int n = 0;
   size_t i = 0;
+#if ZENDRIK_SSE2
+  // Eight code units per step: U+0621 to U+064A are all letters, a blank is none; a block with
+  // any other unit takes the table.
+  const __m128i base = _mm_set1_epi16(0x0621), top = _mm_set1_epi16(0x064A - 0x0621), blank = _mm_set1_epi16(0x20);
+  while (i + 8 <= size) {
+    __m128i acc = _mm_setzero_si128();  // letters per lane
+    const size_t stop = std::min(size, i + kFlush);
+    for (; i + 8 <= stop; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i arabic = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, base), top), _mm_setzero_si128());
+      if (_mm_movemask_epi8(_mm_or_si128(arabic, _mm_cmpeq_epi16(v, blank))) == 0xFFFF) {
+        acc = _mm_sub_epi16(acc, arabic);  // a set lane is -1
+      } else {
+        for (size_t j = i; j < i + 8; ++j) n += k[p[j]] == kHarf;
+      }
+    }
+    n += lane_sum(acc);
+  }
+#else
   while (i + 4 <= size) {
     std::uint64_t acc = 0;
     const size_t stop = std::min(size, i + kFlush);
@@ -108,6 +159,7 @@ int nb_harf(const std::u16string& s) {
     }
     n += lane_sum(acc);
   }
+#endif
   for (; i < size; ++i) n += k[p[i]] == kHarf;
   return n;
 }
@@ -131,6 +183,22 @@ int nb_kalimat(const std::u16string& s) {
   const char16_t* p = s.data();
   int n = 1;
   size_t i = first;
+#if ZENDRIK_SSE2
+  // Eight units and their eight successors per step (the successors reach `last` at most).
+  const __m128i blank = _mm_set1_epi16(u' '), cr = _mm_set1_epi16(u'\r');
+  while (i + 8 <= last) {
+    __m128i acc = _mm_setzero_si128();  // separators per lane
+    const size_t stop = std::min(last, i + kFlush);
+    for (; i + 8 <= stop; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      const __m128i counted = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi16(next, blank), _mm_cmpeq_epi16(v, blank)),
+                                           _mm_cmpeq_epi16(v, cr));
+      acc = _mm_sub_epi16(acc, counted);  // a set lane is -1
+    }
+    n += lane_sum(acc);
+  }
+#else
   while (i + 4 <= last) {
     std::uint64_t acc = 0;
     const size_t stop = std::min(last, i + kFlush);
@@ -141,6 +209,7 @@ int nb_kalimat(const std::u16string& s) {
     }
     n += lane_sum(acc);
   }
+#endif
   for (; i < last; ++i) n += static_cast<int>(((p[i] == u' ') & (p[i + 1] != u' ')) | (p[i] == u'\r'));
   return n;
 }

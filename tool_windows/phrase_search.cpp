@@ -89,19 +89,13 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
 }  // namespace
 
 void TForm4::N4Click() {
-  const std::vector<std::u16string> phrases = ListBox1->Items.items();
-  const bool independent = Independent();
-  RunSearch(*this, true, [&](const std::u16string& text) {
-    return phrase_search::ScanCount(text, phrases, independent);
-  });
+  const phrase_search::PhraseSet phrases(ListBox1->Items.items(), Independent());
+  RunSearch(*this, true, [&](const std::u16string& text) { return phrases.ScanCount(text); });
 }
 
 void TForm4::N5Click() {
-  const std::vector<std::u16string> phrases = ListBox1->Items.items();
-  const bool independent = Independent();
-  RunSearch(*this, true, [&](const std::u16string& text) {
-    return phrase_search::AllCount(text, phrases, independent);
-  });
+  const phrase_search::PhraseSet phrases(ListBox1->Items.items(), Independent());
+  RunSearch(*this, true, [&](const std::u16string& text) { return phrases.AllCount(text); });
 }
 
 void TForm4::N1Click() { bid(1); }

@@ -4,9 +4,11 @@
 // ends of the text count as non-letters). Positions are 0-based here.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace phrase_search {
 
@@ -27,6 +29,73 @@ int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases,
 // The sum of every phrase's occurrences, or 0 as soon as one phrase does not occur (an empty
 // list gives 0 too).
 int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
+
+// The phrase list prepared once for the counting searches: the phrases in one tree of their
+// code units, so that one pass over a text finds, at each position, every phrase that matches
+// there, however long the list. Its counts are exactly those of ScanCount and AllCount above.
+class PhraseSet {
+ public:
+  PhraseSet(std::span<const std::u16string> phrases, bool independent);
+
+  // The scan count of "at least one phrase" (ScanCount).
+  int ScanCount(std::u16string_view text) const;
+  // The sum of every phrase's occurrences, 0 when one of them does not occur (AllCount).
+  int AllCount(std::u16string_view text) const;
+  // Some phrase begins the text (BeginsWithAny).
+  bool BeginsAny(std::u16string_view text) const;
+
+ private:
+  // A node stands for the first `depth` code units of some phrases. The tree holds a node only
+  // where two phrases still share their beginning: a phrase that parts from all others keeps
+  // the rest of its code units as the node's tail, compared at once.
+  struct Node {
+    // Its children: by a table of every code unit from `low` (dense_[dense, dense + span)) when
+    // it has many, else edgeChar_/edgeNode_[edges, edgeEnd), ascending.
+    std::uint32_t edges = 0, edgeEnd = 0;
+    std::uint32_t dense = 0, span = 0;
+    char16_t low = 0;
+    std::uint32_t depth = 0;
+    // The list positions of the phrases that match when the node is reached (ascending), and
+    // their length: `depth`, or more when the node has a tail.
+    std::uint32_t terms = 0, termEnd = 0;
+    std::uint32_t length = 0;
+    std::uint32_t tail = 0;  // tails_[tail, tail + length - depth)
+  };
+  // The child of `node` by the code unit c; 0 when there is none (the root is no child).
+  std::uint32_t Child(std::uint32_t node, char16_t c) const;
+  // The phrases of `n` match at pos: their tail follows in the text and, independently, the
+  // code unit after them is no letter (the one before is tested once for the position).
+  bool Matches(std::u16string_view text, size_t pos, const Node& n) const;
+
+  bool independent_;
+  size_t count_ = 0;                      // phrases in the list
+  std::vector<Node> nodes_;               // nodes_[0] is the root (the empty phrase)
+  std::vector<char16_t> edgeChar_;
+  std::vector<std::uint32_t> edgeNode_;
+  std::vector<std::uint32_t> dense_;
+  std::vector<std::uint32_t> termIndex_;
+  std::u16string tails_;
+  std::vector<std::u16string> first_;     // the first phrases of the list, tried one by one
+  std::uint32_t ending_ = 0;              // nodes with phrases
+  size_t longest_ = 0;                    // the length of the longest phrase
+  // Scratch of AllCount: matches per node, and the nodes it touched.
+  mutable std::vector<int> hits_;
+  mutable std::vector<std::uint32_t> touched_;
+};
+
+// The phrase list prepared once for the begins and ends searches: the phrases in one tree and,
+// read backwards, in another, so that each verse is tested at its two ends once however long
+// the list. Its answers are exactly those of BeginsWithAny and EndsWithAny below.
+class PhraseEdges {
+ public:
+  PhraseEdges(std::span<const std::u16string> phrases, bool independent);
+  bool BeginsAny(std::u16string_view text) const { return begins_.BeginsAny(text); }
+  bool EndsAny(std::u16string_view text) const;
+
+ private:
+  static std::vector<std::u16string> Backwards(std::span<const std::u16string> phrases);
+  PhraseSet begins_, ends_;
+};
 
 // Some phrase begins (ends) the text. Independently, only the code unit after (before) the
 // phrase is tested, so a phrase equal to the whole text begins and ends it in either mode.

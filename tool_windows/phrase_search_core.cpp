@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+#include <string>
 #include <span>
 
 #include "main_window/search_core.h"
@@ -56,6 +59,273 @@ int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, 
     c += k;
   }
   return c;
+}
+
+// ------------------------------------------------------------------------ the phrase tree
+
+namespace {
+
+// The root, and a node with at least this many children spread over at most this many code
+// units per child, look their children up in a table.
+constexpr size_t kDenseChildren = 6;
+constexpr size_t kDenseSlots = 16;
+// The phrases that "every phrase" tries one by one before the pass over the text.
+constexpr size_t kFirstPhrases = 8;
+
+}  // namespace
+
+PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
+    : independent_(independent), count_(phrases.size()) {
+  const size_t n = phrases.size();
+  first_.assign(phrases.begin(), phrases.begin() + static_cast<std::ptrdiff_t>(std::min(n, kFirstPhrases)));
+  for (const std::u16string& p : phrases) longest_ = std::max(longest_, p.size());
+  // The phrases in code unit order, equal ones in list order, and the common beginning of
+  // each with the one before.
+  std::vector<std::uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return phrases[a] < phrases[b]; });
+  std::vector<size_t> common(n + 1, 0);
+  for (size_t j = 1; j < n; ++j) {
+    const std::u16string& a = phrases[order[j - 1]];
+    const std::u16string& b = phrases[order[j]];
+    size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+    common[j] = k;
+  }
+  // In that order each phrase shares its beginning only with its neighbours, so its nodes go
+  // one code unit beyond the longer of the two common beginnings, and siblings come ascending.
+  struct Grown {
+    std::uint32_t firstChild = 0, lastChild = 0, next = 0;
+    char16_t c = 0;
+  };
+  std::vector<Grown> grown(1);
+  nodes_.resize(1);
+  std::vector<std::uint32_t> path(1, 0);
+  for (size_t j = 0; j < n; ++j) {
+    const std::uint32_t i = order[j];
+    const std::u16string& P = phrases[i];
+    const size_t need = std::min(P.size(), std::max(common[j], common[j + 1]) + 1);
+    path.resize(common[j] + 1);
+    for (size_t d = common[j]; d < need; ++d) {
+      const auto id = static_cast<std::uint32_t>(nodes_.size());
+      Grown& parent = grown[path[d]];
+      if (parent.firstChild == 0) parent.firstChild = id;
+      else grown[parent.lastChild].next = id;
+      grown[path[d]].lastChild = id;
+      grown.push_back({0, 0, 0, P[d]});
+      Node node;
+      node.depth = static_cast<std::uint32_t>(d + 1);
+      nodes_.push_back(node);
+      path.push_back(id);
+    }
+    Node& end = nodes_[path[need]];
+    if (end.termEnd == end.terms) {
+      // The first phrase to end here (equal phrases follow it at once).
+      end.terms = static_cast<std::uint32_t>(termIndex_.size());
+      end.termEnd = end.terms;
+      end.length = static_cast<std::uint32_t>(P.size());
+      end.tail = static_cast<std::uint32_t>(tails_.size());
+      tails_.append(P, need, std::u16string::npos);
+      ++ending_;
+    }
+    termIndex_.push_back(i);
+    ++end.termEnd;
+  }
+  // The children of every node, in a table or in a short ascending list.
+  for (size_t id = 0; id < nodes_.size(); ++id) {
+    Node& node = nodes_[id];
+    const Grown& g = grown[id];
+    node.edges = static_cast<std::uint32_t>(edgeChar_.size());
+    size_t kids = 0;
+    for (std::uint32_t c = g.firstChild; c != 0; c = grown[c].next) ++kids;
+    if (kids > 0) {
+      const char16_t low = grown[g.firstChild].c, high = grown[g.lastChild].c;
+      const size_t span = static_cast<size_t>(high - low) + 1;
+      if (id == 0 || (kids >= kDenseChildren && span <= kDenseSlots * kids)) {
+        node.low = low;
+        node.span = static_cast<std::uint32_t>(span);
+        node.dense = static_cast<std::uint32_t>(dense_.size());
+        dense_.resize(dense_.size() + span, 0);
+        for (std::uint32_t c = g.firstChild; c != 0; c = grown[c].next)
+          dense_[node.dense + static_cast<size_t>(grown[c].c - low)] = c;
+      } else {
+        for (std::uint32_t c = g.firstChild; c != 0; c = grown[c].next) {
+          edgeChar_.push_back(grown[c].c);
+          edgeNode_.push_back(c);
+        }
+      }
+    }
+    node.edgeEnd = static_cast<std::uint32_t>(edgeChar_.size());
+  }
+  hits_.assign(nodes_.size(), 0);
+}
+
+inline std::uint32_t PhraseSet::Child(std::uint32_t node, char16_t c) const {
+  const Node& n = nodes_[node];
+  if (n.span > 0) {
+    const std::uint32_t at = static_cast<std::uint32_t>(c - n.low);  // wraps below `low`
+    return at < n.span ? dense_[n.dense + at] : 0;
+  }
+  // Few children, ascending: a short walk.
+  for (std::uint32_t e = n.edges; e < n.edgeEnd; ++e) {
+    if (edgeChar_[e] < c) continue;
+    return edgeChar_[e] == c ? edgeNode_[e] : 0;
+  }
+  return 0;
+}
+
+inline bool PhraseSet::Matches(std::u16string_view text, size_t pos, const Node& n) const {
+  if (!independent_ && n.length == n.depth) return true;
+  const size_t after = pos + n.length;
+  if (n.length > n.depth) {
+    if (after > text.size()) return false;
+    const size_t rest = n.length - n.depth;
+    if (std::char_traits<char16_t>::compare(text.data() + pos + n.depth, tails_.data() + n.tail, rest) != 0)
+      return false;
+  }
+  return !independent_ || after >= text.size() || !Tri::harf_table()[text[after]];
+}
+
+int PhraseSet::ScanCount(std::u16string_view text) const {
+  if (count_ == 0) return 0;
+  const auto& harf = Tri::harf_table();
+  constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  const std::uint32_t* const terms = termIndex_.data();
+  const size_t length = text.size();
+  int c = 0;
+  if (longest_ <= 1) {
+    // No phrase moves the pass (letters, say): every phrase counts at every position where it
+    // matches, and the phrases of a position are those of the root and of its one child.
+    const Node& root = nodes_[0];
+    const int empties = static_cast<int>(root.termEnd - root.terms);
+    for (size_t pos = 0; pos < length; ++pos) {
+      if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
+      if (empties > 0 && Matches(text, pos, root)) c += empties;
+      const std::uint32_t node = Child(0, text[pos]);
+      if (node != 0 && Matches(text, pos, nodes_[node]))
+        c += static_cast<int>(nodes_[node].termEnd - nodes_[node].terms);
+    }
+    return c;
+  }
+  if (longest_ <= 1) {
+    // No phrase moves the pass (letters, say): every phrase counts at every position where it
+    // matches, and the phrases of a position are those of the root and of its one child.
+    const Node& root = nodes_[0];
+    const int empties = static_cast<int>(root.termEnd - root.terms);
+    for (size_t pos = 0; pos < length; ++pos) {
+      if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
+      if (empties > 0 && Matches(text, pos, root)) c += empties;
+      const std::uint32_t node = Child(0, text[pos]);
+      if (node != 0 && Matches(text, pos, nodes_[node]))
+        c += static_cast<int>(nodes_[node].termEnd - nodes_[node].terms);
+    }
+    return c;
+  }
+  size_t p = 0;  // the position of the pass, counted from 1
+  while (p < length) {
+    ++p;
+    std::uint32_t k = 0;  // the list position of the next phrase to try
+    for (;;) {
+      const size_t pos = p - 1;
+      // Independently, nothing matches right after a letter.
+      if (independent_ && pos > 0 && harf[text[pos - 1]]) break;
+      // Walk the tree along the text: every node on the way whose phrases fit here holds
+      // phrases that match at pos. The phrases of one or no code unit do not move the pass;
+      // of the longer ones only the first in list order from k counts before the pass moves.
+      const Node* short_[2];
+      int shorts = 0;
+      std::uint32_t best = kNone;
+      size_t bestLength = 0;
+      std::uint32_t node = 0;
+      for (size_t d = 0;; ++d) {
+        const Node& n = nodes_[node];
+        if (n.termEnd > n.terms && Matches(text, pos, n)) {
+          if (n.length <= 1) {
+            short_[shorts++] = &n;
+          } else {
+            const std::uint32_t* at = std::lower_bound(terms + n.terms, terms + n.termEnd, k);
+            if (at != terms + n.termEnd && *at < best) {
+              best = *at;
+              bestLength = n.length;
+            }
+          }
+        }
+        if (pos + d >= length) break;
+        node = Child(node, text[pos + d]);
+        if (node == 0) break;
+      }
+      // The short phrases from k up to the long one that moves the pass all count here.
+      for (int i = 0; i < shorts; ++i) {
+        const std::uint32_t* first = terms + short_[i]->terms;
+        const std::uint32_t* last = terms + short_[i]->termEnd;
+        if (last - first == 1)  // the usual case: a phrase that is listed once
+          c += static_cast<int>(*first >= k && *first < best);
+        else
+          c += static_cast<int>(std::lower_bound(first, last, best) - std::lower_bound(first, last, k));
+      }
+      if (best == kNone) break;
+      ++c;
+      k = best + 1;
+      p += bestLength;
+    }
+  }
+  return c;
+}
+
+int PhraseSet::AllCount(std::u16string_view text) const {
+  if (count_ == 0) return 0;
+  // Most texts lack one of the first phrases already: they are out without the pass.
+  for (const std::u16string& phrase : first_)
+    if (Occurrences(text, phrase, independent_) == 0) return 0;
+  const auto& harf = Tri::harf_table();
+  const size_t length = text.size();
+  long long sum = 0;
+  for (size_t pos = 0; pos < length; ++pos) {
+    if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
+    std::uint32_t node = 0;
+    for (size_t d = 0;; ++d) {
+      const Node& n = nodes_[node];
+      if (n.termEnd > n.terms && Matches(text, pos, n)) {
+        if (hits_[node]++ == 0) touched_.push_back(node);
+        sum += n.termEnd - n.terms;
+      }
+      if (pos + d >= length) break;
+      node = Child(node, text[pos + d]);
+      if (node == 0) break;
+    }
+  }
+  const bool every = touched_.size() == ending_;
+  for (std::uint32_t node : touched_) hits_[node] = 0;
+  touched_.clear();
+  return every ? static_cast<int>(sum) : 0;
+}
+
+bool PhraseSet::BeginsAny(std::u16string_view text) const {
+  std::uint32_t node = 0;
+  for (size_t d = 0;; ++d) {
+    const Node& n = nodes_[node];
+    if (n.termEnd > n.terms && Matches(text, 0, n)) return true;
+    if (d >= text.size()) return false;
+    node = Child(node, text[d]);
+    if (node == 0) return false;
+  }
+}
+
+std::vector<std::u16string> PhraseEdges::Backwards(std::span<const std::u16string> phrases) {
+  std::vector<std::u16string> out;
+  out.reserve(phrases.size());
+  for (const std::u16string& p : phrases) out.emplace_back(p.rbegin(), p.rend());
+  return out;
+}
+
+PhraseEdges::PhraseEdges(std::span<const std::u16string> phrases, bool independent)
+    : begins_(phrases, independent), ends_(Backwards(phrases), independent) {}
+
+bool PhraseEdges::EndsAny(std::u16string_view text) const {
+  // Read backwards, the end of the text is a beginning, and the code unit before a phrase the
+  // one after it.
+  const std::u16string backwards(text.rbegin(), text.rend());
+  return ends_.BeginsAny(backwards);
 }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {

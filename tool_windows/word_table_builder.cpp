@@ -1,6 +1,9 @@
 #include "tool_windows/word_table_builder.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
 
 #include "main_window/numbers.h"
 #include "main_window/tform1.h"
@@ -32,28 +35,128 @@ Tails DefaultTails() {
   return {u"  في القرآن الكريم كله", u"  في ", u"  آية المعروضة في جدول الآيات", u"  في سورة "};
 }
 
+namespace {
+
+// The gauge as the scan drives it: its position becomes the position that completes each word.
+// A position that leaves the shown percentage as it is only waits to be written, and the last
+// one is written when the scan ends, so the gauge repaints at the same moments and ends at the
+// same position as when every word writes it.
+class ScanGauge {
+ public:
+  explicit ScanGauge(ui::Gauge& gauge) : gauge_(gauge) { Bounds(); }
+  void Reach(int p) {
+    if (p >= low_ && p <= high_) {
+      pending_ = p;
+      return;
+    }
+    gauge_.SetProgress(p);
+    pending_ = -1;
+    Bounds();
+  }
+  void Finish() {
+    if (pending_ >= 0) gauge_.SetProgress(pending_);
+  }
+
+ private:
+  // The positions that show the gauge's present percentage.
+  void Bounds() {
+    const long long span = static_cast<long long>(gauge_.MaxValue) - gauge_.MinValue;
+    constexpr long long kFar = std::numeric_limits<int>::max();
+    if (span <= 0) {
+      low_ = -kFar - 1;
+      high_ = kFar;
+      return;
+    }
+    const long long q = gauge_.PercentDone();
+    // The first position of percentage q: MinValue + ceil(q * span / 100).
+    auto first = [&](long long percent) { return gauge_.MinValue + (percent * span + 99) / 100; };
+    low_ = q == 0 ? -kFar - 1 : first(q);
+    high_ = q == 100 ? kFar : first(q + 1) - 1;
+  }
+  ui::Gauge& gauge_;
+  long long low_ = 0, high_ = 0;
+  int pending_ = -1;
+};
+
+// The distinct words found so far, by their code units: open addressing over the entries.
+class WordIndex {
+ public:
+  explicit WordIndex(std::vector<Entry>& entries) : entries_(entries), slots_(1024, 0), hashes_(1024, 0) {}
+  // Counts one more occurrence of the word, appending it as a new entry the first time.
+  void Add(std::u16string_view word) {
+    const std::uint32_t h = Hash(word);
+    size_t mask = slots_.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+      const std::uint32_t slot = slots_[at];
+      if (slot == 0) {
+        entries_.push_back({std::u16string(word), 1});
+        slots_[at] = static_cast<std::uint32_t>(entries_.size());
+        hashes_[at] = h;
+        if (entries_.size() * 2 > slots_.size()) Grow();
+        return;
+      }
+      if (hashes_[at] == h && entries_[slot - 1].word == word) {
+        ++entries_[slot - 1].count;
+        return;
+      }
+    }
+  }
+
+ private:
+  static std::uint32_t Hash(std::u16string_view w) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ w.size();
+    for (char16_t c : w) h = (h ^ c) * 0x100000001B3ull;
+    return static_cast<std::uint32_t>(h ^ (h >> 29));
+  }
+  void Grow() {
+    std::vector<std::uint32_t> slots(slots_.size() * 2, 0), hashes(slots_.size() * 2, 0);
+    const size_t mask = slots.size() - 1;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i] == 0) continue;
+      size_t at = hashes_[i] & mask;
+      while (slots[at] != 0) at = (at + 1) & mask;
+      slots[at] = slots_[i];
+      hashes[at] = hashes_[i];
+    }
+    slots_.swap(slots);
+    hashes_.swap(hashes);
+  }
+  std::vector<Entry>& entries_;
+  std::vector<std::uint32_t> slots_;  // entry number + 1, 0 for an empty slot
+  std::vector<std::uint32_t> hashes_;
+};
+
+}  // namespace
+
 Words Scan(const std::u16string& text, int start, const WordTest& test, ui::Gauge& gauge) {
   Words out;
-  std::unordered_map<std::u16string, size_t> index;
-  const int length = static_cast<int>(text.size());
-  gauge.MaxValue = length;
-  std::u16string word;
-  for (int p = std::max(start, 1); p <= length + 1; ++p) {
-    const bool letter = p <= length && Tri::is_harf(text[static_cast<size_t>(p - 1)]);
-    if (letter) {
-      word += text[static_cast<size_t>(p - 1)];
-      continue;
+  const auto& harf = Tri::harf_table();
+  const size_t length = text.size();
+  gauge.MaxValue = static_cast<int>(length);
+  ScanGauge progress(gauge);
+  WordIndex index(out.entries);
+  std::u16string word;  // the word as the test takes it
+  const char16_t* const t = text.data();
+  size_t p = static_cast<size_t>(std::max(start, 1) - 1);  // 0-based
+  for (;;) {
+    while (p < length && !harf[t[p]]) ++p;
+    if (p >= length) break;
+    const size_t begin = p;
+    while (p < length && harf[t[p]]) ++p;
+    // The word runs from begin to p - 1; the non-letter at p (or the end) completes it.
+    const std::u16string_view w(t + begin, p - begin);
+    bool passes = true;
+    if (test) {
+      word.assign(w);
+      passes = test(word);
     }
-    if (word.empty()) continue;
-    if (!test || test(word)) {
+    if (passes) {
       ++out.T;
-      auto [it, added] = index.try_emplace(word, out.entries.size());
-      if (added) out.entries.push_back({word, 1});
-      else ++out.entries[it->second].count;
+      index.Add(w);
     }
-    gauge.SetProgress(p);
-    word.clear();
+    progress.Reach(static_cast<int>(p + 1));
   }
+  progress.Finish();
   return out;
 }
 

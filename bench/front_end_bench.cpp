@@ -1,0 +1,224 @@
+// The program through its Qt front end, offscreen: each run times from the user's key (or click)
+// to the end of the repaint it causes, as the user waits for it. Start-up is timed from creating
+// the front end and the program to the first paint of the main window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/project1.h"
+#include "bench/front_end_app.h"
+#include "main_window/tform1.h"
+#include "qt/front_end.h"
+#include "tool_windows/Unit3.h"
+
+namespace {
+
+using bench_qt::App;
+
+// Notes the first paint event in the windows it is told to watch.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch() { App().installEventFilter(this); }
+  ~PaintWatch() override { App().removeEventFilter(this); }
+  // Watches one window, or every window while it is null.
+  void Expect(const QWidget* window) {
+    Expect([window](const QWidget* w) { return !window || w == window; });
+  }
+  void Expect(std::function<bool(const QWidget*)> window) {
+    window_ = std::move(window);
+    painted_ = false;
+  }
+  bool Painted() const { return painted_; }
+  std::function<void()> onPaint;
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !painted_ && window_) {
+      auto* w = qobject_cast<QWidget*>(obj);
+      if (w && window_(w->window())) {
+        painted_ = true;
+        if (onPaint) onPaint();
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(const QWidget*)> window_;
+  bool painted_ = false;
+};
+
+// Runs the event loop until the watched window has painted (two seconds at most).
+bool WaitForPaint(const PaintWatch& watch) {
+  QElapsedTimer guard;
+  guard.start();
+  while (!watch.Painted() && guard.elapsed() < 2000) {
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(20);
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return watch.Painted();
+}
+
+// The program shown by the front end, its table focused and every pending paint done.
+struct ShownProgram {
+  QApplication& app = App();  // before the front end, which needs it
+  qt::FrontEnd fe;
+  std::optional<app::Project1> program;
+  PaintWatch watch;
+  qt::FormView* view = nullptr;
+  QTableView* table = nullptr;
+
+  ShownProgram() {
+    fe.onDialog = [](const QString&, const QString&) {};
+    program.emplace(fe);
+    fe.Attach(program->Application());
+    watch.Expect(nullptr);
+    fe.ShowMain();
+    view = &fe.View(program->Form1());
+    WaitForPaint(watch);
+    QApplication::setActiveWindow(view);
+    table = view->findChild<QTableView*>("StringGrid1");
+    table->setFocus();
+    Settle();
+  }
+  ~ShownProgram() { fe.Detach(); }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table;
+    QApplication::sendEvent(target, &press);
+  }
+  // Milliseconds from the key (or click) that `act` gives to the end of the repaint it causes.
+  double Timed(const std::function<void()>& act) {
+    Settle();
+    QElapsedTimer clock;
+    clock.start();
+    watch.Expect(view);
+    act();
+    if (!WaitForPaint(watch)) return -1;
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  }
+  QRadioButton* OrderingOption(int i) {
+    QWidget* group = view->findChild<QWidget*>("RadioGroup1");
+    const auto buttons = group ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+    return i < buttons.size() ? buttons[i] : nullptr;
+  }
+};
+
+void Report(benchmark::State& state, double ms) {
+  if (ms < 0) state.SkipWithError("no repaint followed");
+  else state.SetIterationTime(ms / 1000.0);
+}
+
+void BM_FrontEnd_StartUpToFirstPaint(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    auto p = std::make_unique<ShownProgram>();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    Report(state, p->watch.Painted() ? ms : -1);
+    p.reset();
+    ShownProgram::Settle();
+  }
+}
+BENCHMARK(BM_FrontEnd_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Enter with "ا" in the search box: 6124 verses listed.
+void BM_FrontEnd_SearchAlif(benchmark::State& state) {
+  ShownProgram p;
+  auto* box = p.view->findChild<QLineEdit*>("Edit1");
+  for (auto _ : state) {
+    p.fe.Deliver([&] {
+      p.program->Form1().Edit1->Text.assign(1, u'ا');
+      p.program->Form1().Edit1->Changed();
+    });
+    if (box) box->setFocus();
+    Report(state, p.Timed([&] { p.SendKey(Qt::Key_Return); }));
+    state.counters["rows"] = p.program->Form1().StringGrid1->RowCount() - 1;
+    p.SendKey(Qt::Key_F3);  // all verses again
+  }
+}
+BENCHMARK(BM_FrontEnd_SearchAlif)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A click on the ordering by verse beginnings, all 6236 verses in the table.
+void BM_FrontEnd_OrderAllVerses(benchmark::State& state) {
+  ShownProgram p;
+  for (auto _ : state) {
+    QRadioButton* beginnings = p.OrderingOption(1);
+    QRadioButton* mushaf = p.OrderingOption(0);
+    if (!beginnings || !mushaf) {
+      state.SkipWithError("no ordering options");
+      break;
+    }
+    Report(state, p.Timed([&] { beginnings->click(); }));
+    mushaf->click();
+  }
+}
+BENCHMARK(BM_FrontEnd_OrderAllVerses)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// F11 on all verses: until the word table window, shown modally, has painted; it is closed then.
+void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
+  ShownProgram p;
+  TForm3& words = p.program->Form3();
+  auto closeWords = [&] {
+    if (qt::FormView* v = p.fe.FindView(words)) v->close();
+  };
+  for (auto _ : state) {
+    ShownProgram::Settle();
+    PaintWatch modal;
+    modal.Expect([&](const QWidget* w) {
+      auto* v = dynamic_cast<const qt::FormView*>(w);
+      return v && &v->form() == &words;
+    });
+    QElapsedTimer clock;
+    double ms = -1;
+    modal.onPaint = [&] {
+      ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+      QTimer::singleShot(0, closeWords);
+    };
+    QTimer guard;  // a window that never paints is closed all the same
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, closeWords);
+    guard.start(3000);
+    clock.start();
+    p.SendKey(Qt::Key_F11);  // returns when the word table window has closed
+    Report(state, ms);
+  }
+  state.counters["words"] = words.StringGrid1->RowCount() - 1;
+}
+BENCHMARK(BM_FrontEnd_F11AllVerses)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// F4 (all surahs) from the verse table, and F3 (all verses) from the surah table.
+void BM_FrontEnd_F4ThenF3(benchmark::State& state, bool timeF3) {
+  ShownProgram p;
+  for (auto _ : state) {
+    if (timeF3) {
+      p.SendKey(Qt::Key_F4);
+      Report(state, p.Timed([&] { p.SendKey(Qt::Key_F3); }));
+    } else {
+      Report(state, p.Timed([&] { p.SendKey(Qt::Key_F4); }));
+      p.SendKey(Qt::Key_F3);
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_FrontEnd_F4ThenF3, F4, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrontEnd_F4ThenF3, F3, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The phrase list window's searches with a long list: every word of the whole-text word table
+// handed to the list by the word table window (13,144 phrases, independent matching), and the
+// word table's export loaded back as the list (13,151 lines: the title lines, the dash lines and
+// one padded line per word).
+// The counting searches (N4, N5) match all phrases in one pass over each verse.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "tool_windows/Unit3.h"
+#include "text/builtin_text.h"
+#include "tool_windows/liste.h"
+#include "tool_windows/phrase_search.h"
+#include "ui/scripted_host.h"
+#include "ui/utf.h"
+
+namespace {
+
+struct LongListProgram {
+  ui::ScriptedHost host;
+  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
+  TForm1& form = program->Form1();
+  TForm3& words = program->Form3();
+  TForm4& list = program->Form4();
+  LongListProgram() {
+    form.Show();
+    form.Resized(1280, 800);
+    form.N13Click();  // F11: the whole text's word table
+    words.N22Click();  // clear the phrase list, then add all words (independent matching)
+  }
+  // The word table exported and loaded back into the phrase list.
+  void LoadExport() {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zendrik-bench-words";
+    host.fileAnswers = {ui::FromUtf8(file.string())};
+    words.BitBtn1Click();
+    const std::string written = file.string() + ".doc";
+    host.fileAnswers = {ui::FromUtf8(written)};
+    list.N11Click();
+    std::error_code ec;
+    std::filesystem::remove(written, ec);
+  }
+};
+
+void Report(benchmark::State& state, LongListProgram& p) {
+  state.counters["phrases"] = p.list.ListBox1->Count();
+  state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
+}
+
+// N4 "verses with at least one phrase" with every word of the text in the list.
+void BM_AtLeastOneOfAllWords(benchmark::State& state) {
+  LongListProgram p;
+  for (auto _ : state) p.list.N4Click();
+  Report(state, p);
+}
+BENCHMARK(BM_AtLeastOneOfAllWords)->Unit(benchmark::kMillisecond);
+
+// The same with the word table's export as the list, in either matching mode.
+void BM_AtLeastOneOfExportLines(benchmark::State& state, bool independent) {
+  LongListProgram p;
+  p.LoadExport();
+  (independent ? p.list.RadioButton2 : p.list.RadioButton1)->UserClick();
+  for (auto _ : state) p.list.N4Click();
+  Report(state, p);
+}
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Independent, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Substring, false)->Unit(benchmark::kMillisecond);
+
+// The other searches with every word of the text in the list: every phrase (N5), begins with one
+// (N1), begins and ends with one (N3).
+void BM_OtherSearchOfAllWords(benchmark::State& state, void (TForm4::*command)()) {
+  LongListProgram p;
+  for (auto _ : state) (p.list.*command)();
+  Report(state, p);
+}
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All, &TForm4::N5Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins, &TForm4::N1Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
+
+// The begins-and-ends rule alone with every word of the text, phrase by phrase and with the list
+// prepared once in the two trees.
+void BM_BeginsAndEndsRuleOfAllWords(benchmark::State& state, bool prepared) {
+  LongListProgram p;
+  const std::vector<std::u16string>& phrases = p.list.ListBox1->Items.items();
+  const auto& lines = text::VerseLines(false);
+  for (auto _ : state) {
+    int listed = 0;
+    if (prepared) {
+      const phrase_search::PhraseEdges edges(phrases, true);
+      for (const auto& line : lines) listed += edges.BeginsAny(line) && edges.EndsAny(line);
+    } else {
+      for (const auto& line : lines)
+        listed += phrase_search::BeginsWithAny(line, phrases, true) && phrase_search::EndsWithAny(line, phrases, true);
+    }
+    benchmark::DoNotOptimize(listed);
+  }
+}
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, PhraseByPhrase, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, Prepared, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
