@@ -3,7 +3,6 @@
 // the verses found into the main window's verse table, show the first with every phrase in red
 // and publish the status line.
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "main_window/numbers.h"
@@ -105,25 +104,20 @@ void TForm4::bid(ui::Word u) {
   const auto& phrases = ListBox1->Items.items();
   ar3ibara.assign(1, std::u16string());
   ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
-  const std::span<const std::u16string> list(ar3ibara.begin() + 1, ar3ibara.end());
-  const bool independent = Independent();
+  const phrase_search::PhraseEdges edges(phrases, Independent());
   RunSearch(*this, false, [&](const std::u16string& text) {
-    return u == 1 ? phrase_search::BeginsWithAny(text, list, independent)
-                  : phrase_search::EndsWithAny(text, list, independent);
+    return u == 1 ? edges.BeginsAny(text) : edges.EndsAny(text);
   });
 }
 
 void TForm4::N3Click() {
+  // The begins and ends lists are the same phrases, each once in the highlight list.
   const auto& phrases = ListBox1->Items.items();
-  const size_t n = phrases.size();
   ar3ibara.assign(1, std::u16string());
   ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
   ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
-  const std::span<const std::u16string> begins(ar3ibara.begin() + 1, n);
-  const std::span<const std::u16string> ends(ar3ibara.begin() + 1 + static_cast<std::ptrdiff_t>(n), n);
-  const bool independent = Independent();
+  const phrase_search::PhraseEdges edges(phrases, Independent());
   RunSearch(*this, false, [&](const std::u16string& text) {
-    return phrase_search::BeginsWithAny(text, begins, independent) &&
-           phrase_search::EndsWithAny(text, ends, independent);
+    return edges.BeginsAny(text) && edges.EndsAny(text);
   });
 }
