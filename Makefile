@@ -29,7 +29,9 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD)
 
-run: build
+# The program alone: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) --target zendrik
 	./$(BUILD)/zendrik
 
 test: build

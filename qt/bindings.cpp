@@ -3,6 +3,7 @@
 #include "qt/bindings.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -17,11 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,6 +33,20 @@
 #include "ui/string_grid.h"
 
 namespace qt {
+
+QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
+  if (width <= 0) return {};
+  // No character is narrower than a quarter of a pixel (marks excepted, which ride on a letter):
+  // what lies beyond this many code units cannot show.
+  const qsizetype room = 4 * static_cast<qsizetype>(width) + 64;
+  if (text.size() <= room) return fm.elidedText(text, Qt::ElideRight, width);
+  QString head = text.left(room);
+  if (head.back().isHighSurrogate()) head.chop(1);
+  // The line goes on past the head, so what shows ends in an ellipsis in any case.
+  const QString ellipsis(QChar(0x2026));
+  QString fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(ellipsis)));
+  return fitted == head ? head + ellipsis : fitted;
+}
 
 namespace {
 
@@ -205,9 +222,28 @@ class ButtonBinding : public Binding {
  protected:
   void syncOwn(bool force) override {
     auto& b = static_cast<ui::Button&>(control_);
-    if (force || caption_ != b.Caption) {
+    if (force || caption_ != b.Caption || wrap_ != b.WordWrap) {
       caption_ = b.Caption;
-      button_->setText(Escaped(b.Caption));
+      wrap_ = b.WordWrap;
+      if (b.WordWrap) {
+        // A push button draws its caption on one line: a label on it breaks the caption.
+        if (!wrapped_) {
+          wrapped_ = new QLabel(button_);
+          wrapped_->setWordWrap(true);
+          wrapped_->setAlignment(Qt::AlignCenter);
+          wrapped_->setTextFormat(Qt::PlainText);
+          wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+          auto* layout = new QVBoxLayout(button_);
+          layout->setContentsMargins(3, 3, 3, 3);
+          layout->addWidget(wrapped_);
+        }
+        wrapped_->setText(Q(b.Caption));
+        wrapped_->show();
+        button_->setText(QString());
+      } else {
+        if (wrapped_) wrapped_->hide();
+        button_->setText(Escaped(b.Caption));
+      }
     }
     if (force || glyph_ != b.Glyph || glyphData_.size() != b.GlyphData.size()) {
       glyph_ = b.Glyph;
@@ -228,6 +264,8 @@ class ButtonBinding : public Binding {
 
  private:
   QPushButton* button_;
+  QLabel* wrapped_ = nullptr;  // the caption, when it wraps
+  bool wrap_ = false;
   std::u16string caption_, glyph_;
   std::string glyphData_;
   bool flat_ = false;
@@ -498,6 +536,55 @@ class ImageBinding : public Binding {
   std::u16string name_;
 };
 
+// --------------------------------------------------------------------------------- lines
+
+// Draws the text of a list line or a table cell in the reading direction of its control, cut
+// to what fits. Only the part that can show is ever laid out, so a line of millions of
+// characters draws as fast as a short one; every line has the same height.
+class LineDelegate : public QStyledItemDelegate {
+ public:
+  LineDelegate(QObject* parent, Qt::LayoutDirection direction) : QStyledItemDelegate(parent), direction_(direction) {}
+  // 0: the font's line height.
+  void SetLineHeight(int h) { height_ = h; }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    // The width of a line is that of the list: nothing is measured.
+    return QSize(1, height_ > 0 ? height_ : option.fontMetrics.height() + 2);
+  }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();  // the background, the selection and the focus frame, without the text
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    if (text.isEmpty()) return;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+    if (r.width() <= 0) return;
+    const QString shown = FittedText(text, opt.fontMetrics, r.width());
+    QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                 : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                      : QPalette::Inactive;
+    p->save();
+    p->setFont(opt.font);
+    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    QTextOption to(Qt::AlignAbsolute | Qt::AlignVCenter |
+                   (direction_ == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    to.setTextDirection(direction_);
+    to.setWrapMode(QTextOption::NoWrap);
+    p->setClipRect(r, Qt::IntersectClip);
+    p->drawText(QRectF(r), shown, to);
+    p->restore();
+  }
+
+ private:
+  Qt::LayoutDirection direction_;
+  int height_ = 0;
+};
+
 // --------------------------------------------------------------------------------- list box
 
 class ListBinding : public Binding {
@@ -505,6 +592,9 @@ class ListBinding : public Binding {
   ListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
     list_ = new QListWidget(parent);
     list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    delegate_ = new LineDelegate(list_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    list_->setItemDelegate(delegate_);
     widget_ = list_;
     auto& lb = static_cast<ui::ListBox&>(c);
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, &lb] {
@@ -553,16 +643,26 @@ class ListBinding : public Binding {
                                             : lb.ExtendedSelect ? QAbstractItemView::ExtendedSelection
                                                                 : QAbstractItemView::MultiSelection;
     if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
-    if (force || columns_ != lb.Columns || width_ != list_->viewport()->width() || refill) {
+    if (force || columns_ != lb.Columns || itemHeight_ != lb.ItemHeight || width_ != list_->viewport()->width() ||
+        height_ != list_->height() || refill) {
       columns_ = lb.Columns;
+      itemHeight_ = lb.ItemHeight;
+      delegate_->SetLineHeight(lb.ItemHeight);
       width_ = list_->viewport()->width();
+      height_ = list_->height();
       if (lb.Columns > 0) {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(true);
         list_->setResizeMode(QListView::Adjust);
-        int h = QFontMetrics(list_->font()).height() + 2;
+        int h = lb.ItemHeight > 0 ? lb.ItemHeight : QFontMetrics(list_->font()).height() + 2;
         list_->setGridSize(QSize(std::max(20, width_ / lb.Columns), h));
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A scroll bar only when the lines need more columns than show: it would take the
+        // room of a line from every column.
+        int inside = height_ - 2 * list_->frameWidth();
+        int perColumn = std::max(1, inside / h);
+        bool fits = lb.Count() <= perColumn * lb.Columns;
+        list_->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
       } else {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(false);
@@ -585,10 +685,11 @@ class ListBinding : public Binding {
 
  private:
   QListWidget* list_;
+  LineDelegate* delegate_;
   std::uint64_t itemsVersion_ = ~0ull;
   std::vector<bool> selected_;
   int itemIndex_ = -2;
-  int columns_ = -1, width_ = -1;
+  int columns_ = -1, width_ = -1, height_ = -1, itemHeight_ = -1;
 };
 
 // --------------------------------------------------------------------------------- grid
@@ -636,6 +737,8 @@ class GridBinding : public Binding {
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
+    view_->setItemDelegate(new LineDelegate(view_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
+    view_->setTabKeyNavigation(grid_.TabThroughCells);
     view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -693,10 +796,11 @@ class GridBinding : public Binding {
       model_->Reset();
       widths_.clear();
     }
+    if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
     const auto& widths = grid_.ColWidths();
     if (widths_ != widths) {
       for (int c = 0; c < grid_.ColCount(); ++c) {
-        int w = widths[static_cast<size_t>(c)];
+        int w = shownWidth(c, widths[static_cast<size_t>(c)]);
         bool hide = w <= 0;
         if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
         if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
@@ -728,6 +832,15 @@ class GridBinding : public Binding {
   }
 
  private:
+  // A column keeps the width the code gave it; one that only has its design width is as wide
+  // as its header needs at least.
+  int shownWidth(int c, int w) const {
+    if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
+    QHeaderView* h = view_->horizontalHeader();
+    int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    int need = h->fontMetrics().horizontalAdvance(Q(grid_.Cell(c, 0))) + 2 * margin + 4;
+    return std::max(w, need);
+  }
   ui::StringGrid& grid_;
   QTableView* view_;
   GridModel* model_;

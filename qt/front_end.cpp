@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -220,7 +221,11 @@ void FormView::closeEvent(QCloseEvent* e) {
   if (!form_.Showing()) return;
   // Alt+F4 taken by the window manager: in a window whose menus give Alt+F4 a command, the
   // key runs that command (or nothing, while it is disabled) instead of closing the window.
-  if (e->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+  // A click on the close box with Alt held closes: the pointer is then on the window's frame,
+  // outside its inside.
+  const QPoint pointer = QCursor::pos();
+  const bool onFrame = frameGeometry().contains(pointer) && !geometry().contains(pointer);
+  if (e->spontaneous() && !onFrame && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
     bool consumed = false;
     fe_.Deliver([&] { consumed = form_.KeyDown(ui::VK_F4, ui::ssAlt); });
     if (consumed) return;

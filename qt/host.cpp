@@ -138,9 +138,16 @@ void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
 }
 
 void FrontEnd::ProcessMessages() {
+  // A long loop asks at every step; the windows are brought up to date and the user's input
+  // handled once every kHandOver, which keeps them responsive at a small cost to the loop.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastAsked_ > kHandOver) lastHandOver_ = now;  // a new loop: its first interval starts
+  lastAsked_ = now;
+  if (now - lastHandOver_ < kHandOver) return;
   // What the running command changed so far is drawn too, as pending paints would be.
   SyncAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastHandOver_ = lastAsked_ = std::chrono::steady_clock::now();
 }
 
 void FrontEnd::SetClipboardText(const std::u16string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
