@@ -38,8 +38,9 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
 bench: build
-	cmake --build $(BUILD) --target zendrik_bench
+	cmake --build $(BUILD) --target zendrik_bench zendrik_front_end_bench
 	./$(BUILD)/zendrik_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/zendrik_front_end_bench
 
 clean:
 	rm -rf $(BUILD)

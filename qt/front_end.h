@@ -168,6 +168,7 @@ class FrontEnd : public QObject, public ui::Host {
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;
   std::chrono::steady_clock::time_point lastAsked_{}, lastHandOver_{};
+  unsigned asks_ = 0;
 };
 
 // Conversions shared by the front end.

@@ -140,6 +140,8 @@ void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
 void FrontEnd::ProcessMessages() {
   // A long loop asks at every step; the windows are brought up to date and the user's input
   // handled once every kHandOver, which keeps them responsive at a small cost to the loop.
+  // The clock is read at every 64th request only: a step of the loop may take nanoseconds.
+  if (++asks_ % 64 != 0) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastAsked_ > kHandOver) lastHandOver_ = now;  // a new loop: its first interval starts
   lastAsked_ = now;
