@@ -2,7 +2,8 @@
 // - the factorisation of 1000000000039 typed into the factorisation window, beside the same run
 //   with no screen at all (the front end may add its hand-overs to the event loop, not more);
 // - a phrase list file of one line of ten million characters, loaded into the phrase list
-//   window and drawn, then that line selected and deleted.
+//   window and drawn, then that line selected and deleted;
+// - the notebook holding such a line, shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include "qt/front_end.h"
 #include "tool_windows/Unit6.h"
 #include "tool_windows/liste.h"
+#include "tool_windows/observation.h"
+#include "ui/rich_edit.h"
 #include "ui/list_box.h"
 #include "ui/scripted_host.h"
 
@@ -154,5 +157,34 @@ void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
   if (win.w->ListBox1->Count() != 0) state.SkipWithError("the line was not deleted");
 }
 BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond);
+
+// The notebook holding one line of ten million characters, shown and drawn.
+void BM_LongNotebookLineShown(benchmark::State& state) {
+  NeedQt();
+  qt::FrontEnd fe;
+  app::Project1 program{fe};
+  fe.Attach(program.Application());
+  fe.ShowMain();
+  TForm5& w = program.Form5();
+  std::u16string line;
+  while (line.size() < 10'000'000) line += u"بسم ";
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.RichEdit1->SetText(line + u"\r\n");
+    state.ResumeTiming();
+    w.Show();
+    fe.SyncAll();
+    fe.View(w).repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    w.Visible = false;
+    fe.SyncAll();
+    w.RichEdit1->SetText(u"");
+    fe.SyncAll();
+    state.ResumeTiming();
+  }
+  fe.Detach();
+}
+BENCHMARK(BM_LongNotebookLineShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,10 +42,14 @@ QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
   if (text.size() <= room) return fm.elidedText(text, Qt::ElideRight, width);
   QString head = text.left(room);
   if (head.back().isHighSurrogate()) head.chop(1);
-  // The line goes on past the head, so what shows ends in an ellipsis in any case.
-  const QString ellipsis(QChar(0x2026));
-  QString fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(ellipsis)));
-  return fitted == head ? head + ellipsis : fitted;
+  QString fitted = fm.elidedText(head, Qt::ElideRight, width);
+  if (fitted != head) return fitted;
+  // The head fits whole (marks only?): the line goes on past it, so it ends in the toolkit's
+  // ellipsis all the same.
+  QString probe = fm.elidedText(QString(64, QChar('m')), Qt::ElideRight, 8 * fm.horizontalAdvance(QChar('m')));
+  while (probe.startsWith(QChar('m'))) probe.remove(0, 1);
+  fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(probe)));
+  return fitted == head ? head + probe : fitted;
 }
 
 namespace {
