@@ -855,37 +855,128 @@ class GridBinding : public Binding {
 
 // --------------------------------------------------------------------------------- rich edit
 
-// Positions of the ui text count CR LF as two code units; the Qt document has one paragraph
-// break there.
+// The rich edit's text in the Qt document: one block per line, and a long line cut into
+// blocks of at most kPieceLength code units. The text lays out block by block, and only the
+// blocks on view at first, so a line of millions of characters shows at once. The cuts are
+// the document's only: a block that ends in one carries kSoftEnd as its user state, and
+// the text read back from the document joins it to the next block.
+constexpr int kPieceLength = 4096;
+constexpr int kSoftEnd = 1;
+
+// Where the text's long lines are cut: positions before which a piece starts, ascending,
+// after a blank where one is near.
+std::vector<int> SoftCuts(const std::u16string& text) {
+  std::vector<int> cuts;
+  const int n = static_cast<int>(text.size());
+  int lineStart = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i < n && text[static_cast<size_t>(i)] != u'\r' && text[static_cast<size_t>(i)] != u'\n') continue;
+    for (int from = lineStart; i - from > kPieceLength;) {
+      int cut = from + kPieceLength;
+      int blank = cut;
+      while (blank > cut - 512 && text[static_cast<size_t>(blank - 1)] != u' ') --blank;
+      if (text[static_cast<size_t>(blank - 1)] == u' ') cut = blank;
+      else if (QChar::isHighSurrogate(text[static_cast<size_t>(cut - 1)])) --cut;
+      cuts.push_back(cut);
+      from = cut;
+    }
+    if (i + 1 < n && text[static_cast<size_t>(i)] == u'\r' && text[static_cast<size_t>(i + 1)] == u'\n') ++i;
+    lineStart = i + 1;
+  }
+  return cuts;
+}
+
+// Positions of the ui text against the document's: a line break (CR LF, or CR or LF alone)
+// is one position in the document, a cut of a long line one position more.
 class PositionMap {
  public:
-  void Build(const std::u16string& text) {
-    lf_.clear();
-    for (size_t i = 1; i < text.size(); ++i)
-      if (text[i] == u'\n' && text[i - 1] == u'\r') lf_.push_back(static_cast<int>(i));
+  // From the ui text and its cuts.
+  void Build(const std::u16string& text, const std::vector<int>& cuts) {
+    blocks_.clear();
+    const int n = static_cast<int>(text.size());
+    auto at = [&](int i) { return text[static_cast<size_t>(i)]; };
+    int start = 0, qt = 0;
+    size_t c = 0;
+    for (;;) {
+      const int nextCut = c < cuts.size() ? cuts[c] : n + 1;
+      int j = start;
+      while (j < n && j < nextCut && at(j) != u'\r' && at(j) != u'\n') ++j;
+      int sep = 0, next = j;
+      if (j == nextCut) ++c;  // a cut: the next block starts with the character at j
+      else if (j < n) next = j + (sep = at(j) == u'\r' && j + 1 < n && at(j + 1) == u'\n' ? 2 : 1);
+      blocks_.push_back({start, qt, j - start, sep});
+      qt += j - start + 1;
+      if (j >= n) break;
+      start = next;
+    }
+  }
+  // From the document, whose line breaks stand for CR LF.
+  void Build(const QTextDocument& doc) {
+    blocks_.clear();
+    int ui = 0, qt = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      const int len = b.length() - 1;
+      const int sep = !b.next().isValid() ? 0 : b.userState() == kSoftEnd ? 0 : 2;
+      blocks_.push_back({ui, qt, len, sep});
+      ui += len + sep;
+      qt += len + 1;
+    }
   }
   // A position between CR and LF stands at the start of the next line, as a line break is
   // one position in the rich edit control.
   int ToQt(int pos) const {
-    return pos - static_cast<int>(std::lower_bound(lf_.begin(), lf_.end(), pos) - lf_.begin());
+    const Block* b = find(pos, &Block::ui);
+    if (!b) return pos;
+    int d = pos - b->ui;
+    return d <= b->len ? b->qt + d : b->qt + b->len + 1;
   }
+  // Block k of the document ends in a cut, not in a line break.
+  bool CutAfter(size_t k) const { return k + 1 < blocks_.size() && blocks_[k].sep == 0; }
   int ToUi(int pos) const {
-    int ui = pos;
-    for (int lf : lf_)
-      if (lf <= ui) ++ui;
-      else break;
-    return ui;
+    const Block* b = find(pos, &Block::qt);
+    if (!b) return pos;
+    return b->ui + std::min(pos - b->qt, b->len);
   }
 
  private:
-  std::vector<int> lf_;  // ui positions of the LF of every CR LF pair, ascending
+  struct Block {
+    int ui, qt, len, sep;  // starts, length of the text, ui length of the break after it
+  };
+  const Block* find(int pos, int Block::*key) const {
+    if (blocks_.empty()) return nullptr;
+    auto it = std::upper_bound(blocks_.begin(), blocks_.end(), pos, [key](int p, const Block& b) { return p < b.*key; });
+    return it == blocks_.begin() ? &blocks_.front() : &*(it - 1);
+  }
+  std::vector<Block> blocks_;
 };
 
-QString DocumentText(const std::u16string& text) {
-  QString s = Q(text);
-  s.replace("\r\n", "\n");
-  s.replace('\r', '\n');
+// The text of a stretch of the ui text for the document: line breaks as the document's, a
+// break at every cut.
+QString DocumentText(const std::u16string& text, int from, int to, const std::vector<int>& cuts) {
+  QString s;
+  s.reserve(to - from + 16);
+  auto cut = std::upper_bound(cuts.begin(), cuts.end(), from);
+  for (int i = from; i < to; ++i) {
+    if (cut != cuts.end() && *cut == i) {
+      s += QChar('\n');
+      ++cut;
+    }
+    char16_t ch = text[static_cast<size_t>(i)];
+    if (ch == u'\r' && i + 1 < to && text[static_cast<size_t>(i + 1)] == u'\n') continue;  // CR LF: one break
+    s += ch == u'\r' ? QChar('\n') : QChar(ch);
+  }
   return s;
+}
+
+// The text the document holds, as the ui text: CR LF between lines, nothing at a cut.
+std::u16string WidgetText(const QTextDocument& doc) {
+  std::u16string t;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QString s = b.text();
+    t.append(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
+    if (b.next().isValid() && b.userState() != kSoftEnd) t += u"\r\n";
+  }
+  return t;
 }
 
 class RichEditBinding : public Binding {
@@ -898,6 +989,17 @@ class RichEditBinding : public Binding {
     QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, [this] { userSelected(); });
     QObject::connect(edit_, &QTextEdit::cursorPositionChanged, edit_, [this] { userSelected(); });
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { userTyped(); });
+    // A line break typed or pasted inside a block that ends in a cut splits it: the new
+    // breaks are line breaks, and the cut ends the last of the pieces, where it stands now.
+    QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_, [this](int from, int, int added) {
+      if (fe_.Syncing() || added <= 0) return;
+      QTextDocument* doc = edit_->document();
+      QTextBlock first = doc->findBlock(from), last = doc->findBlock(from + added);
+      if (!first.isValid() || !last.isValid() || first == last) return;
+      const int state = first.userState();
+      for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) b.setUserState(-1);
+      last.setUserState(state);
+    });
   }
 
  protected:
@@ -912,9 +1014,9 @@ class RichEditBinding : public Binding {
   }
   void userTyped() {
     if (fe_.Syncing() || rich_.ReadOnly) return;
-    std::u16string t = U(edit_->toPlainText().replace("\n", "\r\n"));
+    std::u16string t = WidgetText(*edit_->document());
     if (t == rich_.Text()) return;
-    map_.Build(t);
+    map_.Build(*edit_->document());
     QTextCursor cur = edit_->textCursor();
     int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
     selStart_ = a;
@@ -927,7 +1029,8 @@ class RichEditBinding : public Binding {
   void rebuild() {
     QTextDocument* doc = edit_->document();
     const std::u16string& text = rich_.Text();
-    map_.Build(text);
+    const std::vector<int> cuts = SoftCuts(text);
+    map_.Build(text, cuts);
     QTextCharFormat plain;
     QColor base = ToQColor(rich_.Font.Color);
     plain.setForeground(base.isValid() ? base : QColor(Qt::black));
@@ -942,7 +1045,7 @@ class RichEditBinding : public Binding {
     // One pass: plain stretches and coloured runs in order.
     int pos = 0;
     auto insert = [&](int from, int to, const QTextCharFormat& f) {
-      if (to > from) cur.insertText(DocumentText(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from))), f);
+      if (to > from) cur.insertText(DocumentText(text, from, to, cuts), f);
     };
     for (const ui::TextRun& r : rich_.Runs()) {
       insert(pos, r.Start, plain);
@@ -958,6 +1061,11 @@ class RichEditBinding : public Binding {
     }
     insert(pos, static_cast<int>(text.size()), plain);
     cur.endEditBlock();
+    if (!cuts.empty()) {
+      size_t k = 0;
+      for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
+        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
+    }
     paintedRuns_ = !rich_.Runs().empty();
   }
 
@@ -996,10 +1104,9 @@ class RichEditBinding : public Binding {
       runsVersion_ = rich_.RunsVersion();
       // What the user typed is already in the widget, unless it still shows colours the text
       // no longer has.
-      bool same = !force && !paintedRuns_ && rich_.Runs().empty() &&
-                  U(edit_->toPlainText().replace("\n", "\r\n")) == rich_.Text();
+      bool same = !force && !paintedRuns_ && rich_.Runs().empty() && WidgetText(*edit_->document()) == rich_.Text();
       if (!same) rebuild();
-      else map_.Build(rich_.Text());
+      else map_.Build(*edit_->document());
     }
     if (textChanged || selStart_ != rich_.SelStart() || selLength_ != rich_.SelLength()) {
       selStart_ = rich_.SelStart();

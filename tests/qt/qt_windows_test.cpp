@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -29,6 +31,8 @@
 #include "tool_windows/Unit6.h"
 #include "tool_windows/ayats.h"
 #include "tool_windows/liste.h"
+#include "tool_windows/observation.h"
+#include "ui/rich_edit.h"
 #include "ui/list_box.h"
 #include "ui/string_grid.h"
 
@@ -275,4 +279,38 @@ TEST_F(QtWindows, PlusStopsALongFactorisationInTheWindow) {
   EXPECT_EQ(w.Edit1->Text, u"");
   EXPECT_EQ(w.Label2->Caption, u"");
   EXPECT_EQ(Child<QLabel>(view, "Label2")->text().remove(QChar(0x200E)), QString());
+}
+
+TEST_F(QtWindows, NotebookShowsALongLineInPiecesAndKeepsTheTextWhole) {
+  TForm5& w = program->Form5();
+  std::u16string line;
+  while (line.size() < 20000) line += u"بسم الله الرحمن الرحيم ";
+  const std::u16string text = line + u"\r\nسطر ثان";
+  w.RichEdit1->SetText(text);
+  qt::FormView& view = ShowTool(w);
+  auto* edit = Child<QTextEdit>(view, "RichEdit1");
+  ASSERT_NE(edit, nullptr);
+  // The long line is laid out in pieces; read back, the text is the notebook's to the letter.
+  EXPECT_GT(edit->document()->blockCount(), 2);
+  EXPECT_EQ(w.RichEdit1->Text(), text);
+
+  // Typing past the cuts: the character lands where the caret is in the notebook's text. A
+  // line break typed inside a piece is a line break; the cut after the piece stays a cut.
+  // (-1: after the first letter of the second line, wherever it now starts.)
+  struct Case { int at; int key; QString typed; std::u16string inserted; };
+  std::u16string expected = text;
+  for (const Case& c : {Case{10001, Qt::Key_X, "x", u"x"}, Case{5000, Qt::Key_Return, "\r", u"\r\n"},
+                        Case{-1, Qt::Key_Y, "y", u"y"}, Case{4095, Qt::Key_Return, "\r", u"\r\n"}}) {
+    const int at = c.at >= 0 ? c.at : static_cast<int>(expected.find(u"سطر")) + 1;
+    fe.Deliver([&] { w.RichEdit1->SetSelStart(at); });
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.typed);
+    QApplication::sendEvent(edit, &press);
+    expected.insert(static_cast<size_t>(at), c.inserted);
+    const std::u16string& got = w.RichEdit1->Text();
+    size_t diff = 0;
+    while (diff < got.size() && diff < expected.size() && got[diff] == expected[diff]) ++diff;
+    EXPECT_TRUE(got == expected) << "typed at " << at << ", first difference at " << diff << " of " << got.size();
+    EXPECT_EQ(w.RichEdit1->SelStart(), at + static_cast<int>(c.inserted.size())) << "typed at " << at;
+    EXPECT_EQ(w.RichEdit1->SelLength(), 0);
+  }
 }
