@@ -1165,6 +1165,8 @@ void Binding::Sync(bool force) {
     }
   }
   if (force) widget_->setLayoutDirection(c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  // A control that is no tab stop is passed over by Tab (a click may still focus it).
+  if (force && !c.TabStop) widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget_->focusPolicy() & ~Qt::TabFocus));
   int hintTime = fe_.App() ? fe_.App()->HintHidePause : -1;
   if (force || hint_ != c.Hint || showHint_ != c.ShowHint || hintTime_ != hintTime) {
     hint_ = c.Hint;

@@ -11,9 +11,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "qt/bindings.h"
@@ -23,14 +25,29 @@ namespace qt {
 
 namespace {
 
-// Hint timing follows the application's HintPause.
+// Hint timing follows the application's HintPause; dialog buttons show their captions only;
+// a focused button shows its focus.
 class HintStyle : public QProxyStyle {
  public:
   HintStyle(FrontEnd& fe, QStyle* base) : QProxyStyle(base), fe_(fe) {}
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* ret) const override {
     if (hint == SH_ToolTip_WakeUpDelay && fe_.App()) return std::max(1, fe_.App()->HintPause);
     if (hint == SH_ToolTip_FallAsleepDelay && fe_.App()) return 2000;
+    // A dialog button with a picture draws its caption off its left edge in a right-to-left
+    // dialog ("احفظ", "ألغِ" cut in the file dialogs): the buttons of dialogs carry none.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+  // A button with the focus shows it: a dotted frame inside its edge, in its caption's colour.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, p, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+    p->save();
+    QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(option->rect.adjusted(3, 3, -4, -4));
+    p->restore();
   }
 
  private:
