@@ -306,6 +306,8 @@ FormView* FrontEnd::FindView(const ui::Form& form) const {
 }
 
 void FrontEnd::Deliver(const std::function<void()>& fn) {
+  asks_ = 0;
+  stride_ = 1;  // a loop this event starts reads the clock from its first request
   if (app_) app_->Guard(fn);
   else fn();
   SyncAll();

@@ -167,8 +167,8 @@ class FrontEnd : public QObject, public ui::Host {
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;
-  std::chrono::steady_clock::time_point lastAsked_{}, lastHandOver_{};
-  unsigned asks_ = 0;
+  std::chrono::steady_clock::time_point lastRead_{}, lastHandOver_{};
+  unsigned asks_ = 0, stride_ = 1;
 };
 
 // Conversions shared by the front end.
