@@ -855,12 +855,14 @@ class GridBinding : public Binding {
 
 // --------------------------------------------------------------------------------- rich edit
 
-// The rich edit's text in the Qt document: one block per line, and a long line cut into
-// blocks of at most kPieceLength code units. The text lays out block by block, and only the
-// blocks on view at first, so a line of millions of characters shows at once. The cuts are
-// the document's only: a block that ends in one carries kSoftEnd as its user state, and
-// the text read back from the document joins it to the next block.
-constexpr int kPieceLength = 4096;
+// The rich edit's text in the Qt document: one block per line, and a line longer than
+// kLongLine code units (the longest surah is half as long) cut into blocks of at most
+// kPieceLength. The text lays out block by block, and only the blocks on view at first, so a
+// line of millions of characters shows at once. The cuts are the document's only: a block
+// that ends in one carries kSoftEnd as its user state, and the text read back from the
+// document joins it to the next block.
+constexpr int kLongLine = 65536;
+constexpr int kPieceLength = 8192;
 constexpr int kSoftEnd = 1;
 
 // Where the text's long lines are cut: positions before which a piece starts, ascending,
@@ -871,7 +873,7 @@ std::vector<int> SoftCuts(const std::u16string& text) {
   int lineStart = 0;
   for (int i = 0; i <= n; ++i) {
     if (i < n && text[static_cast<size_t>(i)] != u'\r' && text[static_cast<size_t>(i)] != u'\n') continue;
-    for (int from = lineStart; i - from > kPieceLength;) {
+    for (int from = lineStart; i - lineStart > kLongLine && i - from > kPieceLength;) {
       int cut = from + kPieceLength;
       int blank = cut;
       while (blank > cut - 512 && text[static_cast<size_t>(blank - 1)] != u' ') --blank;

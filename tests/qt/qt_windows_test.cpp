@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -284,23 +285,25 @@ TEST_F(QtWindows, PlusStopsALongFactorisationInTheWindow) {
 TEST_F(QtWindows, NotebookShowsALongLineInPiecesAndKeepsTheTextWhole) {
   TForm5& w = program->Form5();
   std::u16string line;
-  while (line.size() < 20000) line += u"بسم الله الرحمن الرحيم ";
+  while (line.size() < 100000) line += u"بسم الله الرحمن الرحيم ";
   const std::u16string text = line + u"\r\nسطر ثان";
   w.RichEdit1->SetText(text);
   qt::FormView& view = ShowTool(w);
   auto* edit = Child<QTextEdit>(view, "RichEdit1");
   ASSERT_NE(edit, nullptr);
   // The long line is laid out in pieces; read back, the text is the notebook's to the letter.
-  EXPECT_GT(edit->document()->blockCount(), 2);
-  EXPECT_EQ(w.RichEdit1->Text(), text);
+  ASSERT_GT(edit->document()->blockCount(), 3);
+  EXPECT_TRUE(w.RichEdit1->Text() == text);
+  const int firstCut = edit->document()->begin().length() - 1;
+  const int secondCut = firstCut + edit->document()->begin().next().length() - 1;
 
   // Typing past the cuts: the character lands where the caret is in the notebook's text. A
   // line break typed inside a piece is a line break; the cut after the piece stays a cut.
   // (-1: after the first letter of the second line, wherever it now starts.)
   struct Case { int at; int key; QString typed; std::u16string inserted; };
   std::u16string expected = text;
-  for (const Case& c : {Case{10001, Qt::Key_X, "x", u"x"}, Case{5000, Qt::Key_Return, "\r", u"\r\n"},
-                        Case{-1, Qt::Key_Y, "y", u"y"}, Case{4095, Qt::Key_Return, "\r", u"\r\n"}}) {
+  for (const Case& c : {Case{secondCut + 10, Qt::Key_X, "x", u"x"}, Case{firstCut + 900, Qt::Key_Return, "\r", u"\r\n"},
+                        Case{-1, Qt::Key_Y, "y", u"y"}, Case{firstCut, Qt::Key_Return, "\r", u"\r\n"}}) {
     const int at = c.at >= 0 ? c.at : static_cast<int>(expected.find(u"سطر")) + 1;
     fe.Deliver([&] { w.RichEdit1->SetSelStart(at); });
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.typed);
