@@ -33,15 +33,18 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD)
 
-run: build
+# The program alone: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) --target zendrik
 	./$(BUILD)/zendrik
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
 bench: build
-	cmake --build $(BUILD) --target zendrik_bench
+	cmake --build $(BUILD) --target zendrik_bench zendrik_front_end_bench
 	./$(BUILD)/zendrik_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/zendrik_front_end_bench
 
 clean:
 	rm -rf $(BUILD)

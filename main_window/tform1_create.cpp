@@ -147,7 +147,7 @@ void TForm1::BuildLayout() {
   StringGrid1->SetColCount(8);
   StringGrid1->SetRowCount(6237);
   const int widths[8] = {64, 64, 99, 82, 484, 91, 83, 64};
-  for (int c = 0; c < 8; ++c) StringGrid1->SetColWidth(c, widths[c]);
+  for (int c = 0; c < 8; ++c) StringGrid1->SetDesignColWidth(c, widths[c]);
 
   // Over the status line's left end; its top follows the status line at creation.
   Gauge1 = &Make<ui::Gauge>(u"Gauge1", Panel1);

@@ -3,6 +3,7 @@
 #include "qt/bindings.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -17,11 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,6 +33,24 @@
 #include "ui/string_grid.h"
 
 namespace qt {
+
+QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
+  if (width <= 0) return {};
+  // No character is narrower than a quarter of a pixel (marks excepted, which ride on a letter):
+  // what lies beyond this many code units cannot show.
+  const qsizetype room = 4 * static_cast<qsizetype>(width) + 64;
+  if (text.size() <= room) return fm.elidedText(text, Qt::ElideRight, width);
+  QString head = text.left(room);
+  if (head.back().isHighSurrogate()) head.chop(1);
+  QString fitted = fm.elidedText(head, Qt::ElideRight, width);
+  if (fitted != head) return fitted;
+  // The head fits whole (marks only?): the line goes on past it, so it ends in the toolkit's
+  // ellipsis all the same.
+  QString probe = fm.elidedText(QString(64, QChar('m')), Qt::ElideRight, 8 * fm.horizontalAdvance(QChar('m')));
+  while (probe.startsWith(QChar('m'))) probe.remove(0, 1);
+  fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(probe)));
+  return fitted == head ? head + probe : fitted;
+}
 
 namespace {
 
@@ -205,9 +226,28 @@ class ButtonBinding : public Binding {
  protected:
   void syncOwn(bool force) override {
     auto& b = static_cast<ui::Button&>(control_);
-    if (force || caption_ != b.Caption) {
+    if (force || caption_ != b.Caption || wrap_ != b.WordWrap) {
       caption_ = b.Caption;
-      button_->setText(Escaped(b.Caption));
+      wrap_ = b.WordWrap;
+      if (b.WordWrap) {
+        // A push button draws its caption on one line: a label on it breaks the caption.
+        if (!wrapped_) {
+          wrapped_ = new QLabel(button_);
+          wrapped_->setWordWrap(true);
+          wrapped_->setAlignment(Qt::AlignCenter);
+          wrapped_->setTextFormat(Qt::PlainText);
+          wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+          auto* layout = new QVBoxLayout(button_);
+          layout->setContentsMargins(3, 3, 3, 3);
+          layout->addWidget(wrapped_);
+        }
+        wrapped_->setText(Q(b.Caption));
+        wrapped_->show();
+        button_->setText(QString());
+      } else {
+        if (wrapped_) wrapped_->hide();
+        button_->setText(Escaped(b.Caption));
+      }
     }
     if (force || glyph_ != b.Glyph || glyphData_.size() != b.GlyphData.size()) {
       glyph_ = b.Glyph;
@@ -228,6 +268,8 @@ class ButtonBinding : public Binding {
 
  private:
   QPushButton* button_;
+  QLabel* wrapped_ = nullptr;  // the caption, when it wraps
+  bool wrap_ = false;
   std::u16string caption_, glyph_;
   std::string glyphData_;
   bool flat_ = false;
@@ -498,6 +540,55 @@ class ImageBinding : public Binding {
   std::u16string name_;
 };
 
+// --------------------------------------------------------------------------------- lines
+
+// Draws the text of a list line or a table cell in the reading direction of its control, cut
+// to what fits. Only the part that can show is ever laid out, so a line of millions of
+// characters draws as fast as a short one; every line has the same height.
+class LineDelegate : public QStyledItemDelegate {
+ public:
+  LineDelegate(QObject* parent, Qt::LayoutDirection direction) : QStyledItemDelegate(parent), direction_(direction) {}
+  // 0: the font's line height.
+  void SetLineHeight(int h) { height_ = h; }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    // The width of a line is that of the list: nothing is measured.
+    return QSize(1, height_ > 0 ? height_ : option.fontMetrics.height() + 2);
+  }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();  // the background, the selection and the focus frame, without the text
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    if (text.isEmpty()) return;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+    if (r.width() <= 0) return;
+    const QString shown = FittedText(text, opt.fontMetrics, r.width());
+    QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                 : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                      : QPalette::Inactive;
+    p->save();
+    p->setFont(opt.font);
+    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    QTextOption to(Qt::AlignAbsolute | Qt::AlignVCenter |
+                   (direction_ == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    to.setTextDirection(direction_);
+    to.setWrapMode(QTextOption::NoWrap);
+    p->setClipRect(r, Qt::IntersectClip);
+    p->drawText(QRectF(r), shown, to);
+    p->restore();
+  }
+
+ private:
+  Qt::LayoutDirection direction_;
+  int height_ = 0;
+};
+
 // --------------------------------------------------------------------------------- list box
 
 class ListBinding : public Binding {
@@ -505,6 +596,9 @@ class ListBinding : public Binding {
   ListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
     list_ = new QListWidget(parent);
     list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    delegate_ = new LineDelegate(list_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    list_->setItemDelegate(delegate_);
     widget_ = list_;
     auto& lb = static_cast<ui::ListBox&>(c);
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, &lb] {
@@ -553,16 +647,26 @@ class ListBinding : public Binding {
                                             : lb.ExtendedSelect ? QAbstractItemView::ExtendedSelection
                                                                 : QAbstractItemView::MultiSelection;
     if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
-    if (force || columns_ != lb.Columns || width_ != list_->viewport()->width() || refill) {
+    if (force || columns_ != lb.Columns || itemHeight_ != lb.ItemHeight || width_ != list_->viewport()->width() ||
+        height_ != list_->height() || refill) {
       columns_ = lb.Columns;
+      itemHeight_ = lb.ItemHeight;
+      delegate_->SetLineHeight(lb.ItemHeight);
       width_ = list_->viewport()->width();
+      height_ = list_->height();
       if (lb.Columns > 0) {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(true);
         list_->setResizeMode(QListView::Adjust);
-        int h = QFontMetrics(list_->font()).height() + 2;
+        int h = lb.ItemHeight > 0 ? lb.ItemHeight : QFontMetrics(list_->font()).height() + 2;
         list_->setGridSize(QSize(std::max(20, width_ / lb.Columns), h));
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A scroll bar only when the lines need more columns than show: it would take the
+        // room of a line from every column.
+        int inside = height_ - 2 * list_->frameWidth();
+        int perColumn = std::max(1, inside / h);
+        bool fits = lb.Count() <= perColumn * lb.Columns;
+        list_->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
       } else {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(false);
@@ -585,10 +689,11 @@ class ListBinding : public Binding {
 
  private:
   QListWidget* list_;
+  LineDelegate* delegate_;
   std::uint64_t itemsVersion_ = ~0ull;
   std::vector<bool> selected_;
   int itemIndex_ = -2;
-  int columns_ = -1, width_ = -1;
+  int columns_ = -1, width_ = -1, height_ = -1, itemHeight_ = -1;
 };
 
 // --------------------------------------------------------------------------------- grid
@@ -636,6 +741,8 @@ class GridBinding : public Binding {
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
+    view_->setItemDelegate(new LineDelegate(view_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
+    view_->setTabKeyNavigation(grid_.TabThroughCells);
     view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -693,10 +800,11 @@ class GridBinding : public Binding {
       model_->Reset();
       widths_.clear();
     }
+    if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
     const auto& widths = grid_.ColWidths();
     if (widths_ != widths) {
       for (int c = 0; c < grid_.ColCount(); ++c) {
-        int w = widths[static_cast<size_t>(c)];
+        int w = shownWidth(c, widths[static_cast<size_t>(c)]);
         bool hide = w <= 0;
         if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
         if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
@@ -728,6 +836,15 @@ class GridBinding : public Binding {
   }
 
  private:
+  // A column keeps the width the code gave it; one that only has its design width is as wide
+  // as its header needs at least.
+  int shownWidth(int c, int w) const {
+    if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
+    QHeaderView* h = view_->horizontalHeader();
+    int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    int need = h->fontMetrics().horizontalAdvance(Q(grid_.Cell(c, 0))) + 2 * margin + 4;
+    return std::max(w, need);
+  }
   ui::StringGrid& grid_;
   QTableView* view_;
   GridModel* model_;
@@ -738,46 +855,130 @@ class GridBinding : public Binding {
 
 // --------------------------------------------------------------------------------- rich edit
 
-// Positions of the ui text count CR LF as two code units; the Qt document has one paragraph
-// break there.
+// The rich edit's text in the Qt document: one block per line, and a line longer than
+// kLongLine code units (the longest surah is half as long) cut into blocks of at most
+// kPieceLength. The text lays out block by block, and only the blocks on view at first, so a
+// line of millions of characters shows at once. The cuts are the document's only: a block
+// that ends in one carries kSoftEnd as its user state, and the text read back from the
+// document joins it to the next block.
+constexpr int kLongLine = 65536;
+constexpr int kPieceLength = 8192;
+constexpr int kSoftEnd = 1;
+
+// Where the text's long lines are cut: positions before which a piece starts, ascending,
+// after a blank where one is near.
+std::vector<int> SoftCuts(const std::u16string& text) {
+  std::vector<int> cuts;
+  const int n = static_cast<int>(text.size());
+  int lineStart = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i < n && text[static_cast<size_t>(i)] != u'\r' && text[static_cast<size_t>(i)] != u'\n') continue;
+    for (int from = lineStart; i - lineStart > kLongLine && i - from > kPieceLength;) {
+      int cut = from + kPieceLength;
+      int blank = cut;
+      while (blank > cut - 512 && text[static_cast<size_t>(blank - 1)] != u' ') --blank;
+      if (text[static_cast<size_t>(blank - 1)] == u' ') cut = blank;
+      else if (QChar::isHighSurrogate(text[static_cast<size_t>(cut - 1)])) --cut;
+      cuts.push_back(cut);
+      from = cut;
+    }
+    if (i + 1 < n && text[static_cast<size_t>(i)] == u'\r' && text[static_cast<size_t>(i + 1)] == u'\n') ++i;
+    lineStart = i + 1;
+  }
+  return cuts;
+}
+
+// Positions of the ui text against the document's: a line break (CR LF, or CR or LF alone)
+// is one position in the document, a cut of a long line one position more.
 class PositionMap {
  public:
-  void Build(const std::u16string& text) {
-    lf_.clear();
-    for (size_t i = 1; i < text.size(); ++i)
-      if (text[i] == u'\n' && text[i - 1] == u'\r') lf_.push_back(static_cast<int>(i));
+  // From the ui text and its cuts.
+  void Build(const std::u16string& text, const std::vector<int>& cuts) {
+    blocks_.clear();
+    const int n = static_cast<int>(text.size());
+    auto at = [&](int i) { return text[static_cast<size_t>(i)]; };
+    int start = 0, qt = 0;
+    size_t c = 0;
+    for (;;) {
+      const int nextCut = c < cuts.size() ? cuts[c] : n + 1;
+      int j = start;
+      while (j < n && j < nextCut && at(j) != u'\r' && at(j) != u'\n') ++j;
+      int sep = 0, next = j;
+      if (j == nextCut) ++c;  // a cut: the next block starts with the character at j
+      else if (j < n) next = j + (sep = at(j) == u'\r' && j + 1 < n && at(j + 1) == u'\n' ? 2 : 1);
+      blocks_.push_back({start, qt, j - start, sep});
+      qt += j - start + 1;
+      if (j >= n) break;
+      start = next;
+    }
+  }
+  // From the document, whose line breaks stand for CR LF.
+  void Build(const QTextDocument& doc) {
+    blocks_.clear();
+    int ui = 0, qt = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      const int len = b.length() - 1;
+      const int sep = !b.next().isValid() ? 0 : b.userState() == kSoftEnd ? 0 : 2;
+      blocks_.push_back({ui, qt, len, sep});
+      ui += len + sep;
+      qt += len + 1;
+    }
   }
   // A position between CR and LF stands at the start of the next line, as a line break is
   // one position in the rich edit control.
   int ToQt(int pos) const {
-    return pos - static_cast<int>(std::lower_bound(lf_.begin(), lf_.end(), pos) - lf_.begin());
+    const Block* b = find(pos, &Block::ui);
+    if (!b) return pos;
+    int d = pos - b->ui;
+    return d <= b->len ? b->qt + d : b->qt + b->len + 1;
   }
+  // Block k of the document ends in a cut, not in a line break.
+  bool CutAfter(size_t k) const { return k + 1 < blocks_.size() && blocks_[k].sep == 0; }
   int ToUi(int pos) const {
-    int ui = pos;
-    for (int lf : lf_)
-      if (lf <= ui) ++ui;
-      else break;
-    return ui;
+    const Block* b = find(pos, &Block::qt);
+    if (!b) return pos;
+    return b->ui + std::min(pos - b->qt, b->len);
   }
 
  private:
-  std::vector<int> lf_;  // ui positions of the LF of every CR LF pair, ascending
+  struct Block {
+    int ui, qt, len, sep;  // starts, length of the text, ui length of the break after it
+  };
+  const Block* find(int pos, int Block::*key) const {
+    if (blocks_.empty()) return nullptr;
+    auto it = std::upper_bound(blocks_.begin(), blocks_.end(), pos, [key](int p, const Block& b) { return p < b.*key; });
+    return it == blocks_.begin() ? &blocks_.front() : &*(it - 1);
+  }
+  std::vector<Block> blocks_;
 };
 
-QString DocumentText(const std::u16string& text) {
-  QString s = Q(text);
-  s.replace("\r\n", "\n");
-  s.replace('\r', '\n');
+// The text of a stretch of the ui text for the document: line breaks as the document's, a
+// break at every cut.
+QString DocumentText(const std::u16string& text, int from, int to, const std::vector<int>& cuts) {
+  QString s;
+  s.reserve(to - from + 16);
+  auto cut = std::upper_bound(cuts.begin(), cuts.end(), from);
+  for (int i = from; i < to; ++i) {
+    if (cut != cuts.end() && *cut == i) {
+      s += QChar('\n');
+      ++cut;
+    }
+    char16_t ch = text[static_cast<size_t>(i)];
+    if (ch == u'\r' && i + 1 < to && text[static_cast<size_t>(i + 1)] == u'\n') continue;  // CR LF: one break
+    s += ch == u'\r' ? QChar('\n') : QChar(ch);
+  }
   return s;
 }
 
-// The widget's text exactly as typed, in the program's form: every paragraph break becomes
-// CR LF, and every other character (no-break spaces, tabs, line separators) stays as it is,
-// which QTextEdit::toPlainText() does not do.
+// The text the document holds, as the ui text: CR LF between lines, nothing at a cut.
 std::u16string WidgetText(const QTextDocument& doc) {
-  QString s = doc.toRawText();
-  s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  return U(s);
+  std::u16string t;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QString s = b.text();
+    t.append(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
+    if (b.next().isValid() && b.userState() != kSoftEnd) t += u"\r\n";
+  }
+  return t;
 }
 
 class RichEditBinding : public Binding {
@@ -790,6 +991,17 @@ class RichEditBinding : public Binding {
     QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, [this] { userSelected(); });
     QObject::connect(edit_, &QTextEdit::cursorPositionChanged, edit_, [this] { userSelected(); });
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { userTyped(); });
+    // A line break typed or pasted inside a block that ends in a cut splits it: the new
+    // breaks are line breaks, and the cut ends the last of the pieces, where it stands now.
+    QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_, [this](int from, int, int added) {
+      if (fe_.Syncing() || added <= 0) return;
+      QTextDocument* doc = edit_->document();
+      QTextBlock first = doc->findBlock(from), last = doc->findBlock(from + added);
+      if (!first.isValid() || !last.isValid() || first == last) return;
+      const int state = first.userState();
+      for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) b.setUserState(-1);
+      last.setUserState(state);
+    });
   }
 
  protected:
@@ -806,7 +1018,7 @@ class RichEditBinding : public Binding {
     if (fe_.Syncing() || rich_.ReadOnly) return;
     std::u16string t = WidgetText(*edit_->document());
     if (t == rich_.Text()) return;
-    map_.Build(t);
+    map_.Build(*edit_->document());
     QTextCursor cur = edit_->textCursor();
     int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
     selStart_ = a;
@@ -819,7 +1031,8 @@ class RichEditBinding : public Binding {
   void rebuild() {
     QTextDocument* doc = edit_->document();
     const std::u16string& text = rich_.Text();
-    map_.Build(text);
+    const std::vector<int> cuts = SoftCuts(text);
+    map_.Build(text, cuts);
     QTextCharFormat plain;
     QColor base = ToQColor(rich_.Font.Color);
     plain.setForeground(base.isValid() ? base : QColor(Qt::black));
@@ -834,7 +1047,7 @@ class RichEditBinding : public Binding {
     // One pass: plain stretches and coloured runs in order.
     int pos = 0;
     auto insert = [&](int from, int to, const QTextCharFormat& f) {
-      if (to > from) cur.insertText(DocumentText(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from))), f);
+      if (to > from) cur.insertText(DocumentText(text, from, to, cuts), f);
     };
     for (const ui::TextRun& r : rich_.Runs()) {
       insert(pos, r.Start, plain);
@@ -850,6 +1063,11 @@ class RichEditBinding : public Binding {
     }
     insert(pos, static_cast<int>(text.size()), plain);
     cur.endEditBlock();
+    if (!cuts.empty()) {
+      size_t k = 0;
+      for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
+        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
+    }
     paintedRuns_ = !rich_.Runs().empty();
   }
 
@@ -888,10 +1106,9 @@ class RichEditBinding : public Binding {
       runsVersion_ = rich_.RunsVersion();
       // What the user typed is already in the widget, unless it still shows colours the text
       // no longer has.
-      bool same = !force && !paintedRuns_ && rich_.Runs().empty() &&
-                  WidgetText(*edit_->document()) == rich_.Text();
+      bool same = !force && !paintedRuns_ && rich_.Runs().empty() && WidgetText(*edit_->document()) == rich_.Text();
       if (!same) rebuild();
-      else map_.Build(rich_.Text());
+      else map_.Build(*edit_->document());
     }
     if (textChanged || selStart_ != rich_.SelStart() || selLength_ != rich_.SelLength()) {
       selStart_ = rich_.SelStart();
@@ -950,6 +1167,8 @@ void Binding::Sync(bool force) {
     }
   }
   if (force) widget_->setLayoutDirection(c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  // A control that is no tab stop is passed over by Tab (a click may still focus it).
+  if (force && !c.TabStop) widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget_->focusPolicy() & ~Qt::TabFocus));
   int hintTime = fe_.App() ? fe_.App()->HintHidePause : -1;
   if (force || hint_ != c.Hint || showHint_ != c.ShowHint || hintTime_ != hintTime) {
     hint_ = c.Hint;

@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "qt/bindings.h"
@@ -22,14 +25,29 @@ namespace qt {
 
 namespace {
 
-// Hint timing follows the application's HintPause.
+// Hint timing follows the application's HintPause; dialog buttons show their captions only;
+// a focused button shows its focus.
 class HintStyle : public QProxyStyle {
  public:
   HintStyle(FrontEnd& fe, QStyle* base) : QProxyStyle(base), fe_(fe) {}
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* ret) const override {
     if (hint == SH_ToolTip_WakeUpDelay && fe_.App()) return std::max(1, fe_.App()->HintPause);
     if (hint == SH_ToolTip_FallAsleepDelay && fe_.App()) return 2000;
+    // A dialog button with a picture draws its caption off its left edge in a right-to-left
+    // dialog ("احفظ", "ألغِ" cut in the file dialogs): the buttons of dialogs carry none.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+  // A button with the focus shows it: a dotted frame inside its edge, in its caption's colour.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, p, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+    p->save();
+    QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(option->rect.adjusted(3, 3, -4, -4));
+    p->restore();
   }
 
  private:
@@ -220,7 +238,11 @@ void FormView::closeEvent(QCloseEvent* e) {
   if (!form_.Showing()) return;
   // Alt+F4 taken by the window manager: in a window whose menus give Alt+F4 a command, the
   // key runs that command (or nothing, while it is disabled) instead of closing the window.
-  if (e->spontaneous() && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+  // A click on the close box with Alt held closes: the pointer is then on the window's frame,
+  // outside its inside.
+  const QPoint pointer = QCursor::pos();
+  const bool onFrame = frameGeometry().contains(pointer) && !geometry().contains(pointer);
+  if (e->spontaneous() && !onFrame && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
     bool consumed = false;
     fe_.Deliver([&] { consumed = form_.KeyDown(ui::VK_F4, ui::ssAlt); });
     if (consumed) return;
@@ -284,6 +306,8 @@ FormView* FrontEnd::FindView(const ui::Form& form) const {
 }
 
 void FrontEnd::Deliver(const std::function<void()>& fn) {
+  asks_ = 0;
+  stride_ = 1;  // a loop this event starts reads the clock from its first request
   if (app_) app_->Guard(fn);
   else fn();
   SyncAll();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -138,7 +139,10 @@ class FrontEnd : public QObject, public ui::Host {
   void ShellOpen(const std::u16string& target, bool maximised) override;
   void StartCalculator() override;
   void ActivateKeyboardLayout(const std::u16string& layoutId) override;
+  // Hands over to the event loop (drawing, keys, clicks) at most once every kHandOver however
+  // often a long loop asks.
   void ProcessMessages() override;
+  static constexpr std::chrono::milliseconds kHandOver{20};
   void SetClipboardText(const std::u16string& text) override;
   std::u16string ClipboardText() override;
   void StartWindowMove(ui::Form& form) override;
@@ -163,6 +167,8 @@ class FrontEnd : public QObject, public ui::Host {
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;
+  std::chrono::steady_clock::time_point lastRead_{}, lastHandOver_{};
+  unsigned asks_ = 0, stride_ = 1;
 };
 
 // Conversions shared by the front end.

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "qt/front_end.h"
 
 namespace qt {
@@ -137,9 +139,24 @@ void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
 }
 
 void FrontEnd::ProcessMessages() {
+  // A long loop asks at every step; the windows are brought up to date and the user's input
+  // handled once every kHandOver, which keeps them responsive at a small cost to the loop.
+  // A step may take nanoseconds: while the requests come fast, the clock is read at every
+  // stride_-th one only, the stride doubling up to 256; requests far apart read it each time,
+  // and every event the user makes starts again from 1.
+  if (++asks_ < stride_) return;
+  asks_ = 0;
+  const auto now = std::chrono::steady_clock::now();
+  const auto sinceRead = now - lastRead_;
+  lastRead_ = now;
+  if (sinceRead < std::chrono::microseconds(200)) stride_ = std::min(stride_ * 2, 256u);
+  else if (sinceRead > std::chrono::milliseconds(2)) stride_ = 1;
+  if (now - lastHandOver_ < kHandOver) return;
   // What the running command changed so far is drawn too, as pending paints would be.
   SyncAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastHandOver_ = lastRead_ = std::chrono::steady_clock::now();
+  stride_ = 1;
 }
 
 void FrontEnd::SetClipboardText(const std::u16string& text) { QGuiApplication::clipboard()->setText(Q(text)); }

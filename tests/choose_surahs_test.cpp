@@ -8,6 +8,9 @@
 #include "main_window/search_frame.h"
 #include "main_window_fixture.h"
 #include "tool_windows/Ikhtiyar.h"
+#include "tool_windows/Unit2.h"
+#include "tool_windows/liste.h"
+#include "ui/list_box.h"
 
 namespace {
 
@@ -160,3 +163,17 @@ TEST_F(ChooseSurahsTest, TheSelectionAndTheLabelStayForTheNextShowing) {
 }
 
 }  // namespace
+
+TEST_F(ChooseSurahsTest, ListsOfTheToolWindowsHaveTheirLineHeights) {
+  // The choose-surahs list: 344 pixels of 22-pixel lines hold 15 surahs to a column, so the
+  // 114 surahs fill its 8 columns.
+  ASSERT_EQ(w.ListBox1->Height, 344);
+  EXPECT_EQ(w.ListBox1->LinesPerColumn(), 15);
+  EXPECT_EQ((w.ListBox1->Count() + 14) / 15, w.ListBox1->Columns);
+  struct Case { const char* list; const ui::ListBox* box; int height; };
+  for (const Case& c : {Case{"choose-surahs", w.ListBox1, 22}, Case{"go-to-verse surahs", program.Form2().ListBox1, 21},
+                        Case{"go-to-verse verses", program.Form2().ListBox2, 21}, Case{"phrase list", program.Form4().ListBox1, 31},
+                        Case{"letter box", f.ListBox1, 0}}) {
+    EXPECT_EQ(c.box->ItemHeight, c.height) << c.list;
+  }
+}

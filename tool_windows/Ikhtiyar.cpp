@@ -32,6 +32,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
   ListBox1->Height = 344;
   ListBox1->Cursor = ui::TCursor::crHandPoint;
   ListBox1->Columns = 8;
+  ListBox1->ItemHeight = 22;
   ListBox1->MultiSelect = true;
   ListBox1->ExtendedSelect = true;
   ListBox1->Font = ui::TFont{u"Times New Roman", 17, ui::clBlack, 0};

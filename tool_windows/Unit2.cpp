@@ -36,6 +36,7 @@ TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ListBox1->Align = ui::TAlign::alLeft;
   ListBox1->Width = 138;
   ListBox1->Font = ListFont();
+  ListBox1->ItemHeight = 21;
   for (int s = 1; s <= Tri::kSurahCount; ++s) ListBox1->Items.Add(ListLabel(s));
 
   Button1 = &Make<ui::Button>(u"Button1");
@@ -47,6 +48,7 @@ TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ListBox2 = &Make<ui::ListBox>(u"ListBox2");
   ListBox2->Align = ui::TAlign::alClient;
   ListBox2->Font = ListFont();
+  ListBox2->ItemHeight = 21;
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

@@ -109,7 +109,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   StringGrid1->SetColCount(5);
   StringGrid1->SetRowCount(2);
   const int widths[5] = {64, 63, 78, 89, 79};
-  for (int c = 0; c < 5; ++c) StringGrid1->SetColWidth(c, widths[c]);
+  for (int c = 0; c < 5; ++c) StringGrid1->SetDesignColWidth(c, widths[c]);
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

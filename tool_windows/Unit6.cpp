@@ -49,7 +49,7 @@ TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   Label1->Font = MakeFont(24, ui::clMaroon, ui::fsBold);
 
   Edit1 = &Make<ui::Edit>(u"Edit1");
-  Edit1->SetBounds(150, 44, 583, 40);
+  Edit1->SetBounds(235, 44, 498, 40);
   Edit1->Alignment = ui::TAlignment::taCenter;
   Edit1->RightToLeft = false;
   Edit1->Font = MakeFont(29, ui::clBlack);
@@ -61,7 +61,8 @@ TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   if (forms.Form1) Edit1->Popup = forms.Form1->PopupMenu5;
 
   Label4 = label(u"Label4", 743, 50, 130, 28);
-  Label5 = label(u"Label5", 10, 50, 135, 28);
+  // Wide enough for the elapsed time and its words ("00:00:00 الوقت المستغرق ").
+  Label5 = label(u"Label5", 10, 50, 220, 28);
   Label2 = label(u"Label2", 10, 92, 863, 40);
   Label2->Font = MakeFont(27, ui::clMaroon);
   Label2->RightToLeft = false;

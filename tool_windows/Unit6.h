@@ -1,7 +1,8 @@
 // Unit Unit6: the prime factorisation window. A small borderless window that stays on top and
 // is moved by dragging it anywhere; every digit typed or removed starts a new factorisation of
 // the number in the entry box. A run hands control to the message loop at every trial divisor,
-// so the cancel command, the keys, the close button and dragging work during a long run.
+// so the cancel command, the keys, the close button and dragging work during a long run (the
+// desktop's front end handles the pending events once every few tens of milliseconds of it).
 #pragma once
 
 #include <chrono>

@@ -61,6 +61,7 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   BitBtn1->Width = 75;
   BitBtn1->Font = ui::TFont{u"Times New Roman", 19, green, 0};
   BitBtn1->Caption = u"-----> إضافة";
+  BitBtn1->WordWrap = true;
   ListBox3 = &Make<ui::ListBox>(u"ListBox3");
   ListBox3->Align = ui::TAlign::alClient;
   ListBox3->MultiSelect = true;

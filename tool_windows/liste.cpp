@@ -102,6 +102,7 @@ void TForm4::BuildLayout() {
   ListBox1 = &Make<ui::ListBox>(u"ListBox1");
   ListBox1->Align = ui::TAlign::alClient;
   ListBox1->MultiSelect = true;
+  ListBox1->ItemHeight = 31;
   ListBox1->Font = ui::TFont{u"Times New Roman", 24, ui::clBlack, 0};
   ListBox1->Hint = u"لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   ListBox1->Popup = PopupMenu1;

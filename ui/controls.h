@@ -151,6 +151,7 @@ class Button : public Control {
   std::u16string Glyph;    // name of a built-in picture, empty for none
   std::string GlyphData;   // its encoded bytes (PNG, ...), empty for none
   bool Flat = false;
+  bool WordWrap = false;   // a caption too wide for the button breaks into lines
   // A click the user makes; does nothing while disabled.
   void Click() { if (Enabled && OnClick) OnClick(); }
 };

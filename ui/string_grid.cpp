@@ -8,6 +8,7 @@ namespace ui {
 StringGrid::StringGrid(std::u16string name) : Control(ControlKind::StringGrid, std::move(name)) {
   rows_.assign(5, std::vector<std::u16string>(static_cast<size_t>(colCount_)));
   colWidths_.assign(static_cast<size_t>(colCount_), DefaultColWidth);
+  colWidthSet_.assign(static_cast<size_t>(colCount_), false);
   selection_ = TGridRect{0, row_, colCount_ - 1, row_};
 }
 
@@ -22,6 +23,7 @@ void StringGrid::SetColCount(int n) {
   colCount_ = n;
   for (auto& r : rows_) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
+  colWidthSet_.resize(static_cast<size_t>(n), false);
   col_ = std::min(col_, n - 1);
   selection_.Left = 0;
   selection_.Right = n - 1;
@@ -76,8 +78,15 @@ int StringGrid::ColWidth(int col) const { return colWidths_.at(static_cast<size_
 
 void StringGrid::SetColWidth(int col, int width) {
   int& w = colWidths_.at(static_cast<size_t>(col));
+  colWidthSet_.at(static_cast<size_t>(col)) = true;
   if (w == width) return;
   w = width;
+  Changed();
+}
+
+void StringGrid::SetDesignColWidth(int col, int width) {
+  colWidths_.at(static_cast<size_t>(col)) = width;
+  colWidthSet_.at(static_cast<size_t>(col)) = false;
   Changed();
 }
 

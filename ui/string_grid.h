@@ -28,6 +28,9 @@ class StringGrid : public Control {
   int FixedCols = 1;
   int DefaultColWidth = 64;
   int DefaultRowHeight = 24;
+  // Tab moves from cell to cell inside the grid (the classic goTabs option); off, Tab moves
+  // on to the next control.
+  bool TabThroughCells = false;
 
   const std::u16string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::u16string text);
@@ -39,6 +42,10 @@ class StringGrid : public Control {
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);  // width 0 hides the column
+  // The width a column has when the window is designed: the screen may widen it so that its
+  // header is whole, until code or the user sets a width of its own.
+  void SetDesignColWidth(int col, int width);
+  bool ColWidthByDesign(int col) const { return !colWidthSet_.at(static_cast<size_t>(col)); }
   const std::vector<int>& ColWidths() const { return colWidths_; }
 
   int Row() const { return row_; }
@@ -71,6 +78,7 @@ class StringGrid : public Control {
   int colCount_ = 5;
   std::vector<std::vector<std::u16string>> rows_;
   std::vector<int> colWidths_;
+  std::vector<bool> colWidthSet_;  // the width was set by code or by the user
   int row_ = 1, col_ = 1;
   TGridRect selection_;
   std::uint64_t dataVersion_ = 0;

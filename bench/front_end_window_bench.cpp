@@ -1,0 +1,183 @@
+// The windows as a user meets them, through the Qt front end on the offscreen platform:
+// - the factorisation of 1000000000039 typed into the factorisation window, beside the same run
+//   with no screen at all (the front end may add its hand-overs to the event loop, not more);
+// - a phrase list file of one line of ten million characters, loaded into the phrase list
+//   window and drawn, then that line selected and deleted;
+// - the notebook holding such a line, shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/project1.h"
+#include "bench/front_end_app.h"
+#include "qt/front_end.h"
+#include "tool_windows/Unit6.h"
+#include "tool_windows/liste.h"
+#include "tool_windows/observation.h"
+#include "ui/rich_edit.h"
+#include "ui/list_box.h"
+#include "ui/scripted_host.h"
+
+namespace {
+
+void NeedQt() { bench_qt::App(); }
+
+// A front end whose open dialog answers with a chosen file.
+class FrontEndWithFile : public qt::FrontEnd {
+ public:
+  std::u16string file;
+  bool FileDialog(const ui::FileDialogRequest&, std::u16string& chosen) override {
+    chosen = file;
+    return true;
+  }
+};
+
+const std::u16string kPrimeHead = u"100000000003";  // the last digit, 9, is typed
+
+// The digit that completes the number is typed; the run factorises the whole number.
+void TypeLastDigit(benchmark::State& state, TForm6& w, const std::function<void(char16_t)>& type) {
+  for (auto _ : state) {
+    w.Edit1->Text = kPrimeHead;
+    type(u'9');
+    benchmark::DoNotOptimize(w.Label2->Caption);
+  }
+  if (w.Label2->Caption != kPrimeHead + u"9") state.SkipWithError("wrong factorisation");
+}
+
+void BM_Factorise1000000000039Headless(benchmark::State& state) {
+  ui::ScriptedHost host;
+  app::Project1 program{host};
+  TForm6& w = program.Form6();
+  TypeLastDigit(state, w, [&](char16_t k) { w.KeyPress(k); });
+}
+BENCHMARK(BM_Factorise1000000000039Headless)->Unit(benchmark::kMillisecond);
+
+void BM_Factorise1000000000039InTheWindow(benchmark::State& state) {
+  NeedQt();
+  qt::FrontEnd fe;
+  {
+    app::Project1 program{fe};
+    fe.Attach(program.Application());
+    fe.ShowMain();
+    TForm6& w = program.Form6();
+    w.Show();
+    fe.SyncAll();
+    QApplication::processEvents();
+    TypeLastDigit(state, w, [&](char16_t k) { fe.Deliver([&] { w.KeyPress(k); }); });
+    fe.Detach();
+  }
+}
+BENCHMARK(BM_Factorise1000000000039InTheWindow)->Unit(benchmark::kMillisecond);
+
+// A phrase list file of one line of ten million characters.
+struct LongLineFile {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "zendrik-bench-long-line.txt";
+  LongLineFile() {
+    std::ofstream out(path, std::ios::binary);
+    const std::string word = "\xD8\xA8\xD8\xB3\xD9\x85 ";  // "بسم " in UTF-8
+    std::string line;
+    line.reserve(10'000'000 / 4 * word.size() + 2);
+    while (line.size() / 2 < 10'000'000) line += word;  // Arabic letters take 2 bytes each
+    out << line << "\r\n";
+  }
+  ~LongLineFile() {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+};
+
+struct PhraseListWindow {
+  FrontEndWithFile fe;
+  std::unique_ptr<app::Project1> program;
+  TForm4* w = nullptr;
+  qt::FormView* view = nullptr;
+  explicit PhraseListWindow(const std::filesystem::path& file) {
+    NeedQt();
+    fe.file = file.u16string();
+    program = std::make_unique<app::Project1>(fe);
+    fe.Attach(program->Application());
+    fe.ShowMain();
+    w = &program->Form4();
+    w->Show();
+    fe.SyncAll();
+    view = &fe.View(*w);
+    QApplication::processEvents();
+  }
+  ~PhraseListWindow() {
+    fe.Detach();
+    program.reset();
+  }
+  void Draw() {
+    view->repaint();
+    QApplication::processEvents();
+  }
+};
+
+void BM_LongPhraseLineLoadedAndShown(benchmark::State& state) {
+  LongLineFile file;
+  PhraseListWindow win(file.path);
+  for (auto _ : state) {
+    win.fe.Deliver([&] { win.w->N11Click(); });
+    win.Draw();
+  }
+  if (win.w->ListBox1->Count() != 1 || win.w->ListBox1->Items[0].size() < 10'000'000)
+    state.SkipWithError("the line was not loaded");
+}
+BENCHMARK(BM_LongPhraseLineLoadedAndShown)->Unit(benchmark::kMillisecond);
+
+void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
+  LongLineFile file;
+  PhraseListWindow win(file.path);
+  auto* list = win.view->findChild<QListWidget*>("ListBox1");
+  for (auto _ : state) {
+    state.PauseTiming();
+    win.fe.Deliver([&] { win.w->N11Click(); });
+    win.Draw();
+    state.ResumeTiming();
+    list->item(0)->setSelected(true);  // as a click does
+    win.Draw();
+    win.fe.Deliver([&] { win.w->BitBtn2Click(); });
+    win.Draw();
+  }
+  if (win.w->ListBox1->Count() != 0) state.SkipWithError("the line was not deleted");
+}
+BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond);
+
+// The notebook holding one line of ten million characters, shown and drawn.
+void BM_LongNotebookLineShown(benchmark::State& state) {
+  NeedQt();
+  qt::FrontEnd fe;
+  app::Project1 program{fe};
+  fe.Attach(program.Application());
+  fe.ShowMain();
+  TForm5& w = program.Form5();
+  std::u16string line;
+  while (line.size() < 10'000'000) line += u"بسم ";
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.RichEdit1->SetText(line + u"\r\n");
+    state.ResumeTiming();
+    w.Show();
+    fe.SyncAll();
+    fe.View(w).repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    w.Visible = false;
+    fe.SyncAll();
+    w.RichEdit1->SetText(u"");
+    fe.SyncAll();
+    state.ResumeTiming();
+  }
+  fe.Detach();
+}
+BENCHMARK(BM_LongNotebookLineShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace

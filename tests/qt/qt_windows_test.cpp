@@ -1,0 +1,319 @@
+// The real program's windows through the Qt front end, where the widget's behaviour is the
+// point: lines per column and line heights of the lists, long lines cut to what fits, Tab
+// leaving the table, header widths, the wrapped caption of a narrow button, the close box with
+// Alt held, and a long factorisation that "+" still stops at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "qt/bindings.h"
+#include "qt/front_end.h"
+#include "tool_windows/Ikhtiyar.h"
+#include "tool_windows/Unit2.h"
+#include "tool_windows/Unit6.h"
+#include "tool_windows/ayats.h"
+#include "tool_windows/liste.h"
+#include "tool_windows/observation.h"
+#include "ui/rich_edit.h"
+#include "ui/list_box.h"
+#include "ui/string_grid.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "qt_windows_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
+  return *app;
+}
+
+class QtWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { App(); }
+
+  QtWindows() {
+    fe.onDialog = [this](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+    program.emplace(fe);
+    fe.Attach(program->Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+  }
+  ~QtWindows() override { fe.Detach(); }
+
+  // Shows a tool window without its modal loop and returns its widget.
+  qt::FormView& ShowTool(ui::Form& form) {
+    form.Show();
+    fe.SyncAll();
+    QApplication::processEvents();
+    return fe.View(form);
+  }
+  template <class W>
+  static W* Child(qt::FormView& view, const char* name) {
+    W* w = view.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // A key as the window system delivers it, so the application's keyboard state follows it.
+  static void SystemKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+    QKeyEvent e(type, key, mods);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(target, &e);
+  }
+
+  qt::FrontEnd fe;
+  std::vector<QString> dialogs;
+  std::optional<app::Project1> program;
+};
+
+}  // namespace
+
+TEST_F(QtWindows, ListsTakeTheirItemHeightAndChooseSurahsShowsFifteenPerColumn) {
+  // Choose-surahs: 344 pixels of 22-pixel lines give 15 lines to a column, and the 114 surahs
+  // fill 8 columns: all of them show, with no scrolling.
+  qt::FormView& surahs = ShowTool(program->Ikhtiyar_Souar());
+  auto* list = Child<QListWidget>(surahs, "ListBox1");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 114);
+  EXPECT_EQ(program->Ikhtiyar_Souar().ListBox1->LinesPerColumn(), 15);
+  const QRect first = list->visualRect(list->model()->index(0, 0));
+  struct Case { int item, column, line; };
+  for (const Case& c : {Case{1, 0, 1}, Case{14, 0, 14}, Case{15, 1, 0}, Case{80, 5, 5}, Case{105, 7, 0}, Case{113, 7, 8}}) {
+    const QRect r = list->visualRect(list->model()->index(c.item, 0));
+    EXPECT_EQ(r.top() - first.top(), c.line * 22) << "surah " << c.item + 1;
+    EXPECT_EQ(r.height(), 22) << "surah " << c.item + 1;
+    // Right to left: the first column stands at the right edge, the next ones to its left.
+    EXPECT_EQ((first.left() - r.left()) / r.width(), c.column) << "surah " << c.item + 1;
+    EXPECT_TRUE(list->viewport()->rect().contains(r)) << "surah " << c.item + 1 << " shows without scrolling";
+  }
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+  // The phrase list's lines are 31 pixels high, the go-to-verse lists' 21.
+  program->Form4().ListBox1->Items.Assign({u"بسم", u"الله", u"الرحمن"});
+  qt::FormView& phrases = ShowTool(program->Form4());
+  auto* phraseList = Child<QListWidget>(phrases, "ListBox1");
+  ASSERT_NE(phraseList, nullptr);
+  EXPECT_EQ(phraseList->visualRect(phraseList->model()->index(2, 0)).top() -
+                phraseList->visualRect(phraseList->model()->index(0, 0)).top(),
+            62);
+  qt::FormView& goTo = ShowTool(program->Form2());
+  for (const char* name : {"ListBox1", "ListBox2"}) {
+    auto* l = Child<QListWidget>(goTo, name);
+    ASSERT_NE(l, nullptr);
+    if (l->count() < 2) continue;
+    EXPECT_EQ(l->visualRect(l->model()->index(1, 0)).top() - l->visualRect(l->model()->index(0, 0)).top(), 21) << name;
+  }
+}
+
+TEST_F(QtWindows, LongLinesAreCutToWhatFits) {
+  QFont font;
+  font.setPixelSize(24);
+  const QFontMetrics fm(font);
+  QString longLine;
+  while (longLine.size() < 10'000'000) longLine += QString::fromUtf8("بسم ");
+  struct Case { QString text; int width; bool whole; };
+  // The toolkit's ellipsis, as it cuts a line of Latin letters.
+  QString ellipsis = fm.elidedText(QString(64, QChar('m')), Qt::ElideRight, 8 * fm.horizontalAdvance(QChar('m')));
+  while (ellipsis.startsWith(QChar('m'))) ellipsis.remove(0, 1);
+  ASSERT_FALSE(ellipsis.isEmpty());
+  for (const Case& c : {Case{QString::fromUtf8("بسم الله"), 285, true}, Case{QString::fromUtf8("الرحمن الرحيم"), 60, false},
+                        Case{longLine.left(5000), 285, false}, Case{longLine, 285, false}, Case{longLine, 2000, false}}) {
+    const QString shown = qt::FittedText(c.text, fm, c.width);
+    if (c.whole) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    EXPECT_LE(fm.horizontalAdvance(shown), c.width) << c.text.size();
+    ASSERT_TRUE(shown.endsWith(ellipsis)) << c.text.size();
+    QString head = shown.chopped(ellipsis.size());
+    if (head.endsWith(QChar(0x200D))) head.chop(1);  // the joiner that keeps the last letter's form
+    EXPECT_FALSE(head.isEmpty()) << c.text.size();
+    EXPECT_TRUE(c.text.startsWith(head)) << c.text.size();
+  }
+
+  // The phrase list holding such a line draws it, selects it and deletes it.
+  TForm4& w = program->Form4();
+  w.ListBox1->Items.Assign({std::u16string(reinterpret_cast<const char16_t*>(longLine.utf16()), longLine.size()), u"الله"});
+  qt::FormView& view = ShowTool(w);
+  auto* list = Child<QListWidget>(view, "ListBox1");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->item(0)->text().size(), longLine.size());
+  EXPECT_LE(list->visualRect(list->model()->index(0, 0)).width(), list->viewport()->width());
+  EXPECT_FALSE(list->grab().isNull());
+  list->item(0)->setSelected(true);
+  EXPECT_TRUE(w.ListBox1->Selected(0));
+  fe.Deliver([&] { w.BitBtn2Click(); });
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("الله"));
+}
+
+TEST_F(QtWindows, TabLeavesTheTableUnlessTheGridTabsThroughItsCells) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  QApplication::setActiveWindow(&view);
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(table, nullptr);
+  table->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), table);
+  const QModelIndex before = table->currentIndex();
+
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(table, &tab);
+  EXPECT_NE(QApplication::focusWidget(), table) << "Tab moves on to the next control";
+  EXPECT_EQ(table->currentIndex(), before);
+  EXPECT_EQ(form1.StringGrid1->Row(), 1);
+
+  // With the option on, Tab walks the cells and the table keeps the focus.
+  form1.StringGrid1->TabThroughCells = true;
+  form1.StringGrid1->Changed();
+  fe.SyncAll();
+  table->setFocus();
+  QApplication::processEvents();
+  QKeyEvent tab2(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(table, &tab2);
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_NE(table->currentIndex().column(), before.column());
+}
+
+TEST_F(QtWindows, ColumnsKeepTheirWidthsUnlessOnlyDesignedAndTooNarrowForTheHeader) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(table, nullptr);
+  // The verse table at start: designed widths wide enough for their headers stay as they are.
+  EXPECT_EQ(table->columnWidth(4), 484);
+  EXPECT_EQ(table->columnWidth(6), 83);
+  EXPECT_TRUE(table->isColumnHidden(0));
+  // The surah table: column 1 keeps its designed 64 pixels in the grid, but shows its header
+  // "رقم السورة" whole.
+  fe.Deliver([&] { form1.BitBtn2Click(); });
+  ASSERT_EQ(form1.StringGrid1->Cell(1, 0), u"رقم السورة");
+  EXPECT_EQ(form1.StringGrid1->ColWidth(1), 64);
+  QHeaderView* header = table->horizontalHeader();
+  EXPECT_GT(table->columnWidth(1), header->fontMetrics().horizontalAdvance(QString::fromUtf8("رقم السورة")));
+  EXPECT_EQ(table->columnWidth(4), 90) << "a width the program sets is kept to the pixel";
+  // A width the user drags is the grid's own from then on.
+  header->resizeSection(1, 150);
+  EXPECT_EQ(form1.StringGrid1->ColWidth(1), 150);
+  EXPECT_FALSE(form1.StringGrid1->ColWidthByDesign(1));
+}
+
+TEST_F(QtWindows, NarrowButtonWrapsItsCaption) {
+  qt::FormView& view = ShowTool(program->Form8());
+  auto* add = Child<QPushButton>(view, "BitBtn1");
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->width(), 75);
+  auto* caption = add->findChild<QLabel*>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), QString::fromUtf8("-----> إضافة"));
+  EXPECT_TRUE(caption->wordWrap());
+  const QFontMetrics fm(caption->font());
+  ASSERT_GT(fm.horizontalAdvance(caption->text()), caption->width()) << "the caption is wider than the button";
+  EXPECT_GE(caption->heightForWidth(caption->width()), 2 * fm.lineSpacing()) << "so it takes two lines";
+  EXPECT_LE(caption->geometry().right(), add->rect().right());
+}
+
+TEST_F(QtWindows, CloseBoxWithAltClosesAndOnlyTheKeyExports) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  QApplication::setActiveWindow(&view);
+  ASSERT_NE(view.frameGeometry(), view.geometry()) << "the window has a frame to click on";
+  SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier);
+
+  // Alt+F4 taken by the window manager, the pointer inside the window: the export's dialog.
+  QCursor::setPos(view.geometry().center());
+  QCloseEvent byKey;
+  QSpontaneKeyEvent::setSpontaneous(&byKey);
+  QApplication::instance()->notify(&view, &byKey);
+  EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write";
+  EXPECT_TRUE(form1.Showing());
+
+  // The close box clicked with Alt held: the pointer is on the frame. The window closes.
+  dialogs.clear();
+  QCursor::setPos(view.frameGeometry().topLeft());
+  QCloseEvent byBox;
+  QSpontaneKeyEvent::setSpontaneous(&byBox);
+  QApplication::instance()->notify(&view, &byBox);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_FALSE(form1.Showing());
+  SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+}
+
+TEST_F(QtWindows, PlusStopsALongFactorisationInTheWindow) {
+  TForm6& w = program->Form6();
+  qt::FormView& view = ShowTool(w);
+  QApplication::setActiveWindow(&view);
+  // The largest prime below 2 to the power 63 runs for many seconds; "+" typed 100 ms into the
+  // run reaches the window at its next hand-over and stops it.
+  w.Edit1->Text = u"922337203685477578";
+  bool typed = false;
+  QTimer::singleShot(100, [&] {
+    typed = true;
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+");
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+    QApplication::sendEvent(target, &plus);
+  });
+  fe.Deliver([&] { w.KeyPress(u'3'); });
+  EXPECT_TRUE(typed);
+  EXPECT_TRUE(w.Unit6.nb);
+  EXPECT_EQ(w.Edit1->Text, u"");
+  EXPECT_EQ(w.Label2->Caption, u"");
+  EXPECT_EQ(Child<QLabel>(view, "Label2")->text().remove(QChar(0x200E)), QString());
+}
+
+TEST_F(QtWindows, NotebookShowsALongLineInPiecesAndKeepsTheTextWhole) {
+  TForm5& w = program->Form5();
+  std::u16string line;
+  while (line.size() < 100000) line += u"بسم الله الرحمن الرحيم ";
+  const std::u16string text = line + u"\r\nسطر ثان";
+  w.RichEdit1->SetText(text);
+  qt::FormView& view = ShowTool(w);
+  auto* edit = Child<QTextEdit>(view, "RichEdit1");
+  ASSERT_NE(edit, nullptr);
+  // The long line is laid out in pieces; read back, the text is the notebook's to the letter.
+  ASSERT_GT(edit->document()->blockCount(), 3);
+  EXPECT_TRUE(w.RichEdit1->Text() == text);
+  const int firstCut = edit->document()->begin().length() - 1;
+  const int secondCut = firstCut + edit->document()->begin().next().length() - 1;
+
+  // Typing past the cuts: the character lands where the caret is in the notebook's text. A
+  // line break typed inside a piece is a line break; the cut after the piece stays a cut.
+  // (-1: after the first letter of the second line, wherever it now starts.)
+  struct Case { int at; int key; QString typed; std::u16string inserted; };
+  std::u16string expected = text;
+  for (const Case& c : {Case{secondCut + 10, Qt::Key_X, "x", u"x"}, Case{firstCut + 900, Qt::Key_Return, "\r", u"\r\n"},
+                        Case{-1, Qt::Key_Y, "y", u"y"}, Case{firstCut, Qt::Key_Return, "\r", u"\r\n"}}) {
+    const int at = c.at >= 0 ? c.at : static_cast<int>(expected.find(u"سطر")) + 1;
+    fe.Deliver([&] { w.RichEdit1->SetSelStart(at); });
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.typed);
+    QApplication::sendEvent(edit, &press);
+    expected.insert(static_cast<size_t>(at), c.inserted);
+    const std::u16string& got = w.RichEdit1->Text();
+    size_t diff = 0;
+    while (diff < got.size() && diff < expected.size() && got[diff] == expected[diff]) ++diff;
+    EXPECT_TRUE(got == expected) << "typed at " << at << ", first difference at " << diff << " of " << got.size();
+    EXPECT_EQ(w.RichEdit1->SelStart(), at + static_cast<int>(c.inserted.size())) << "typed at " << at;
+    EXPECT_EQ(w.RichEdit1->SelLength(), 0);
+  }
+}
