@@ -422,7 +422,7 @@ TEST_F(WordTableTest, ComplementOfTheComplementGivesBackTheWordsOfTheScope) {
   press(ui::VK_F12);  // بسم الله الرحمن الرحيم
   f.Unit1.na3am = true;
   w.N23Click();
-  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في 7  آية المعروضة في جدول الآيات");
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكم\u0651\u0650لة   في 7  آية المعروضة في جدول الآيات");
   EXPECT_EQ(word(1), u"الحمد");
   EXPECT_FALSE(f.Unit1.na3am);
   for (const char16_t* gone : {u"بسم", u"الله", u"الرحمن", u"الرحيم"})
@@ -438,7 +438,7 @@ TEST_F(WordTableTest, ComplementOfTheComplementGivesBackTheWordsOfTheScope) {
   f.BitBtn2Click();
   press(ui::VK_F12);  // surah 1 in the surah table; the scope is the display box
   w.N23Click();
-  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في سورة الفاتحة");
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكم\u0651\u0650لة   في سورة الفاتحة");
   expectNoResults();
   w.N23Click();  // row 1 holds no word: nothing happens
   expectNoResults();
