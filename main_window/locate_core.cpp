@@ -1,14 +1,21 @@
 #include "main_window/locate_core.h"
 
+#ifdef _WIN32
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#else
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+#endif
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "text/tri.h"
+#include "ui/utf.h"
 
 namespace locate_core {
 
@@ -47,34 +54,31 @@ std::optional<int> FindLetter(std::u16string_view T, int k) {
   return std::nullopt;
 }
 
-namespace {
-
-// The locale of the user's number settings: on Windows ICU's default locale is the user's
-// locale; elsewhere the number category of the environment (LC_ALL, then LC_NUMERIC, then
-// LANG) decides, as it does for every other program.
-icu::Locale NumberLocale() {
-#ifndef _WIN32
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    std::string id(value);
-    id = id.substr(0, id.find_first_of(".@"));
-    if (id.empty() || id == "C" || id == "POSIX") return icu::Locale("en_US_POSIX");
-    return icu::Locale(id.c_str());
-  }
-#endif
-  return icu::Locale::getDefault();
-}
-
-}  // namespace
-
 std::u16string LocaleDecimalSeparator() {
+#ifdef _WIN32
+  // ICU's default locale is the user's locale.
   UErrorCode status = U_ZERO_ERROR;
-  icu::DecimalFormatSymbols symbols(NumberLocale(), status);
+  icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
   if (U_FAILURE(status)) return u".";
   icu::UnicodeString sep = symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
   if (sep.isEmpty()) return u".";
   return std::u16string(sep.getBuffer(), static_cast<size_t>(sep.length()));
+#else
+  // The C library's number settings, as every other program of the desktop writes numbers:
+  // those of the C locale once the program has set one (the Qt application sets it from the
+  // environment), else those of the locale that the environment names (LC_ALL, then
+  // LC_NUMERIC, then LANG).
+  std::string radix;
+  const char* current = std::setlocale(LC_NUMERIC, nullptr);
+  if (current && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+    if (const char* point = std::localeconv()->decimal_point) radix = point;
+  } else if (locale_t environment = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+    if (const char* point = nl_langinfo_l(RADIXCHAR, environment)) radix = point;
+    freelocale(environment);
+  }
+  const std::u16string separator = ui::FromUtf8(radix);
+  return separator.empty() ? std::u16string(u".") : separator;
+#endif
 }
 
 std::u16string PercentText(double value, std::u16string_view decimalSeparator) {

@@ -97,6 +97,35 @@ TEST_F(ChooseSurahsTest, KeptRowsKeepTheTablesOrderAndTheirRepetitionsAreSummed)
   EXPECT_EQ(f.RadioGroup1->Items.Count(), 6);  // the option and the column are left alone
 }
 
+// After a search the status line ends with the kept rows' occurrences: figures counted
+// independently from the built-in text, in both tables and both variants.
+TEST_F(ChooseSurahsTest, StatusAfterASearchInBothTablesAndVariants) {
+  struct Case {
+    bool joined, surahTable;
+    std::vector<int> surahs;
+    std::u16string status;
+  };
+  const Case cases[] = {
+      {false, false, {1, 2}, u"عدد الآيات 166    مجموع الكلمات 4857    مجموع الحروف 17705    مجموع التكرار 270"},
+      {true, false, {1, 2}, u"عدد الآيات 166    مجموع الكلمات 4287    مجموع الحروف 17705    مجموع التكرار 270"},
+      {false, true, {1, 2, 112},
+       u"عدد السور 3    مجموع الآيات 297    مجموع الكلمات 6996    مجموع الحروف 25799    مجموع التكرار 272"},
+      {true, true, {1, 2, 112},
+       u"عدد السور 3    مجموع الآيات 297    مجموع الكلمات 6161    مجموع الحروف 25799    مجموع التكرار 272"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joined * 2 + c.surahTable);
+    if (f.Unit1.waw != c.joined) f.BitBtn5Click();
+    if (c.surahTable) f.BitBtn2Click();
+    else f.BitBtn3Click();
+    f.Edit1->Text = u"الله";
+    f.BitBtn1Click();
+    ASSERT_EQ(f.RadioGroup1->Items.Count(), 6);
+    ASSERT_TRUE(apply(c.surahs));
+    EXPECT_EQ(f.Unit1.ze, c.status);
+  }
+}
+
 TEST_F(ChooseSurahsTest, SurahTableTotalsComeFromTheSurahTextsAndTheButtonsFollow) {
   f.BitBtn2Click();
   ASSERT_FALSE(f.BitBtn2->Enabled);

@@ -8,6 +8,7 @@
 #include "main_window/numbers.h"
 #include "search_fixture.h"
 #include "text/builtin_text.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -71,6 +72,46 @@ TEST_F(FiltersTest, KeepingAndExcludingTheSameBoundsSplitTheTable) {
   EXPECT_EQ(keys(), others);
   EXPECT_EQ(three.size() + others.size(), 6236u);
   EXPECT_EQ(status(), verseStatus());
+}
+
+// Status lines of filters on the whole verse table and the whole surah table, in both
+// variants, against figures counted independently from the built-in text.
+TEST_F(FiltersTest, FiguresOfTheBuiltInText) {
+  struct Case {
+    bool joined;
+    bool surahTable;
+    ui::MenuItem* TForm1::*item;
+    std::vector<std::u16string> answers;
+    std::u16string status;
+  };
+  const Case cases[] = {
+      {false, false, &TForm1::N52, {u"3", u"3"}, u"عدد الآيات 293    مجموع الكلمات 879    مجموع الحروف 3748"},
+      {false, false, &TForm1::N63, {u"3", u"3"}, u"عدد الآيات 5943    مجموع الكلمات 86087    مجموع الحروف 318856"},
+      {true, false, &TForm1::N52, {u"3", u"3"}, u"عدد الآيات 401    مجموع الكلمات 1203    مجموع الحروف 5583"},
+      {true, false, &TForm1::N56, {u"2", u"2"}, u"عدد الآيات 286    مجموع الكلمات 6117    مجموع الحروف 25613"},
+      {false, false, &TForm1::N71, {u"19"}, u"عدد الآيات 381    مجموع الكلمات 5294    مجموع الحروف 19627"},
+      {true, false, &TForm1::N71, {u"19"}, u"عدد الآيات 381    مجموع الكلمات 4739    مجموع الحروف 19627"},
+      {false, false, &TForm1::N55, {u"999", u"255"}, u"عدد الآيات 32    مجموع الكلمات 1096    مجموع الحروف 3953"},
+      {false, true, &TForm1::N57, {u"7", u"7"},
+       u"عدد السور 2    مجموع الآيات 14    مجموع الكلمات 58    مجموع الحروف 251"},
+      {true, true, &TForm1::N57, {u"7", u"7"},
+       u"عدد السور 2    مجموع الآيات 14    مجموع الكلمات 54    مجموع الحروف 251"},
+      {false, true, &TForm1::N71, {u"19"},
+       u"عدد السور 4    مجموع الآيات 163    مجموع الكلمات 2577    مجموع الحروف 9367"},
+      {false, true, &TForm1::N63, {u"100", u"1000"},
+       u"عدد السور 56    مجموع الآيات 3708    مجموع الكلمات 61094    مجموع الحروف 226245"},
+      {true, true, &TForm1::N63, {u"1000", u"100"},
+       u"عدد السور 55    مجموع الآيات 3498    مجموع الكلمات 51704    مجموع الحروف 215196"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ui::ToUtf8((f.*c.item)->Name) + (c.joined ? " joined" : " apart"));
+    if (f.Unit1.waw != c.joined) f.BitBtn5Click();
+    if (c.surahTable) f.BitBtn2Click();
+    else f.BitBtn3Click();
+    ASSERT_EQ(f.Unit1.waw, c.joined);
+    choose(f.*c.item, c.answers);
+    EXPECT_EQ(status(), c.status);
+  }
 }
 
 TEST_F(FiltersTest, BoundsInEitherOrderKeepTheSameRows) {

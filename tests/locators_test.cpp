@@ -69,17 +69,26 @@ TEST(LocateCore, PercentText) {
 
 #ifndef _WIN32
 TEST(LocateCore, PercentFollowsTheLocale) {
-  // The number settings of the environment decide the decimal separator.
+  // The number settings of the C library decide the decimal separator: those of the locale
+  // that the environment names while the program has set no C locale of its own, else those of
+  // the C locale. The Arabic locales write a full stop, as every other program shows them.
+  const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
   const char* saved = std::getenv("LC_ALL");
   const std::string before = saved ? saved : "";
-  setenv("LC_ALL", "de_DE.UTF-8", 1);
-  EXPECT_EQ(PercentText(7.5), u"% 07,50000");
-  setenv("LC_ALL", "ar_EG.UTF-8", 1);
-  EXPECT_EQ(PercentText(7.5), u"% 07\u066b50000");  // the Arabic decimal separator
-  setenv("LC_ALL", "en_US.UTF-8", 1);
-  EXPECT_EQ(PercentText(7.5), u"% 07.50000");
-  setenv("LC_ALL", "C", 1);
-  EXPECT_EQ(PercentText(7.5), u"% 07.50000");
+  struct Case { const char* environment; const char* cLocale; const char16_t* text; };
+  for (const Case c : {Case{"de_DE.UTF-8", "C", u"% 07,50000"}, Case{"ar_EG.UTF-8", "C", u"% 07.50000"},
+                       Case{"ar_SA.UTF-8", "C", u"% 07.50000"}, Case{"en_US.UTF-8", "C", u"% 07.50000"},
+                       Case{"C", "C", u"% 07.50000"}, Case{"C", "fr_FR.UTF-8", u"% 07,50000"},
+                       Case{"C", "ru_RU.UTF-8", u"% 07,50000"}, Case{"de_DE.UTF-8", "ar_EG.UTF-8", u"% 07.50000"}}) {
+    SCOPED_TRACE(std::string(c.environment) + " / " + c.cLocale);
+    setenv("LC_ALL", c.environment, 1);
+    if (!std::setlocale(LC_ALL, c.cLocale)) {
+      std::setlocale(LC_ALL, savedLocale.c_str());
+      GTEST_SKIP() << "the locale " << c.cLocale << " is not installed (Debian package locales-all)";
+    }
+    EXPECT_EQ(PercentText(7.5), c.text);
+  }
+  std::setlocale(LC_ALL, savedLocale.c_str());
   if (saved) setenv("LC_ALL", before.c_str(), 1);
   else unsetenv("LC_ALL");
 }

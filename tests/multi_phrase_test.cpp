@@ -12,6 +12,7 @@
 #include "text/builtin_text.h"
 #include "tool_windows/liste.h"
 #include "tool_windows/phrase_search.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -253,6 +254,69 @@ TEST_F(MultiPhraseTest, OnePhraseGivesTheFiguresOfThePhraseSearchInBothModesAndV
       EXPECT_EQ(endOfStatus(u"    مجموع التكرار " + num::Str(c.occurrences)),
                 u"    مجموع التكرار " + num::Str(c.occurrences));
     }
+  }
+}
+
+// Figures counted independently from the built-in text for each of the five searches: the
+// number of verses listed, the first of them, and the whole status line.
+TEST_F(MultiPhraseTest, FiguresOfTheBuiltInTextForEverySearch) {
+  struct Case {
+    bool joined, independent;
+    ui::MenuItem* TForm4::*item;
+    Phrases list;
+    int verses;
+    std::vector<int> first;  // the first listed verses
+    std::u16string status;
+  };
+  const std::vector<Case> cases = {
+      {false, false, &TForm4::N4, {u"الله", u"رب"}, 2550, {1, 2, 12},
+       u"عدد الآيات 2550    مجموع الكلمات 50569    مجموع الحروف 185781    مجموع التكرار 3803"},
+      {true, true, &TForm4::N4, {u"الله", u"رب"}, 1672, {1, 2, 14},
+       u"عدد الآيات 1672    مجموع الكلمات 32891    مجموع الحروف 134981    مجموع التكرار 2283"},
+      // A match of two letters moves the scan past it: "ا" never counts inside "ال".
+      {false, false, &TForm4::N4, {u"ال", u"ا"}, 6124, {1, 2, 3},
+       u"عدد الآيات 6124    مجموع الكلمات 86594    مجموع الحروف 321274    مجموع التكرار 52655"},
+      {true, true, &TForm4::N4, {u"ال", u"ا"}, 22, {56, 57, 255},
+       u"عدد الآيات 22    مجموع الكلمات 339    مجموع الحروف 1422    مجموع التكرار 23"},
+      {false, false, &TForm4::N5, {u"الله", u"رب"}, 268, {33, 67, 68},
+       u"عدد الآيات 268    مجموع الكلمات 8044    مجموع الحروف 29531    مجموع التكرار 757"},
+      {false, true, &TForm4::N5, {u"الله", u"رب"}, 21, {267, 329, 333},
+       u"عدد الآيات 21    مجموع الكلمات 460    مجموع الحروف 1631    مجموع التكرار 47"},
+      {true, true, &TForm4::N5, {u"الله", u"رب"}, 19, {267, 333, 340},
+       u"عدد الآيات 19    مجموع الكلمات 390    مجموع الحروف 1499    مجموع التكرار 43"},
+      {false, false, &TForm4::N1, {u"قل", u"يا"}, 319, {28, 45, 101},
+       u"عدد الآيات 319    مجموع الكلمات 6703    مجموع الحروف 25121"},
+      {true, true, &TForm4::N1, {u"قل", u"يا"}, 177, {101, 104, 146},
+       u"عدد الآيات 177    مجموع الكلمات 2901    مجموع الحروف 11244"},
+      {false, false, &TForm4::N2, {u"ون", u"ين"}, 3052, {2, 4, 5},
+       u"عدد الآيات 3052    مجموع الكلمات 43915    مجموع الحروف 165265"},
+      {true, true, &TForm4::N2, {u"حكيم", u"عليم"}, 94, {36, 122, 165},
+       u"عدد الآيات 94    مجموع الكلمات 2007    مجموع الحروف 8175"},
+      {false, false, &TForm4::N3, {u"ال", u"ون"}, 89, {10, 19, 22},
+       u"عدد الآيات 89    مجموع الكلمات 1418    مجموع الحروف 5514"},
+      {true, false, &TForm4::N3, {u"ال", u"ون"}, 100, {10, 19, 22},
+       u"عدد الآيات 100    مجموع الكلمات 1444    مجموع الحروف 6179"},
+      {false, true, &TForm4::N3, {u"قل", u"الناس"}, 1, {6231}, u"عدد الآيات 1    مجموع الكلمات 4    مجموع الحروف 14"},
+      {false, true, &TForm4::N2, {u"ون", u"ين"}, 0, {}, u"لا يوجد نتائج"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ui::ToUtf8(c.list[0] + u" " + c.list[1]) + (c.joined ? " joined" : " apart") +
+                 (c.independent ? " independent" : " substring"));
+    if (f.Unit1.waw != c.joined) f.BitBtn5Click();
+    ASSERT_EQ(f.Unit1.waw, c.joined);
+    if (c.independent) w.RadioButton2->UserClick(); else substring();
+    phrases(c.list);
+    (w.*c.item)->Click();
+    if (c.verses == 0) {
+      EXPECT_EQ(rows(), 1);
+      EXPECT_EQ(grid().Cell(4, 1), u"");
+    } else {
+      EXPECT_EQ(rows(), c.verses);
+      const std::vector<int> all = indexes();
+      EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + static_cast<long>(c.first.size())), c.first);
+    }
+    EXPECT_EQ(f.Unit1.ze, c.status);
+    EXPECT_EQ(f.Unit1.n, 2);
   }
 }
 

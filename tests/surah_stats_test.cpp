@@ -9,6 +9,7 @@
 #include "main_window/numbers.h"
 #include "main_window/search_core.h"
 #include "search_fixture.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -72,6 +73,58 @@ TEST_F(SurahStatsTest, AlmListsTenSurahsLooselyAndEightFreeStanding) {
       EXPECT_EQ(number(6, r), search_core::CountOccurrences(surah(number(1, r)), p, on));
     }
     EXPECT_EQ(status(), statusOfRows());
+  }
+}
+
+// Figures counted independently from the built-in text: the surahs listed (in mushaf order)
+// and the whole status line, for each statistic, in both variants and both matching modes.
+TEST_F(SurahStatsTest, FiguresOfTheBuiltInText) {
+  struct Case {
+    bool joined;
+    bool exact;
+    ui::Word key;  // Alt+F9 begins, Alt+F10 ends, Alt+F11 begins and ends
+    std::u16string a, b;  // the search text, or the begin and end phrases
+    std::vector<int> surahs;
+    std::u16string status;
+  };
+  const Case cases[] = {
+      {false, false, ui::VK_F9, u"الم", u"", {2, 3, 7, 13, 29, 30, 31, 32, 94, 105},
+       u"عدد السور 10   مجموع الآيات 941   مجموع الكلمات 18660    مجموع الحروف 69169    مجموع التكرار 263"},
+      {false, true, ui::VK_F9, u"الم", u"", {2, 3, 29, 30, 31, 32, 94, 105},
+       u"عدد السور 8   مجموع الآيات 692   مجموع الكلمات 13990    مجموع الحروف 51648    مجموع التكرار 19"},
+      {false, false, ui::VK_F9, u"يا", u"", {4, 5, 22, 33, 49, 60, 65, 66, 73, 74},
+       u"عدد السور 10   مجموع الآيات 578   مجموع الكلمات 12247    مجموع الحروف 45747    مجموع التكرار 187"},
+      {true, true, ui::VK_F9, u"بسم الله", u"", {1},
+       u"عدد السور 1   مجموع الآيات 7   مجموع الكلمات 29    مجموع الحروف 139    مجموع التكرار 1"},
+      {false, false, ui::VK_F10, u"ون", u"",
+       {3, 7, 11, 12, 16, 21, 26, 27, 28, 30, 32, 36, 40, 43, 44, 46, 49, 51, 58, 63, 70, 77, 83, 84, 107},
+       u"عدد السور 25   مجموع الآيات 2002   مجموع الكلمات 27215    مجموع الحروف 101244    مجموع التكرار 1500"},
+      {false, true, ui::VK_F10, u"الناس", u"", {114},
+       u"عدد السور 1   مجموع الآيات 6   مجموع الكلمات 21    مجموع الحروف 80    مجموع التكرار 5"},
+      {true, false, ui::VK_F10, u"الناس", u"", {114},
+       u"عدد السور 1   مجموع الآيات 6   مجموع الكلمات 20    مجموع الحروف 80    مجموع التكرار 5"},
+      {true, true, ui::VK_F10, u"الناس", u"", {}, u"لا يوجد نتائج"},  // والناس: no blank before it
+      {false, false, ui::VK_F11, u"ال", u"ون", {3, 7, 11, 12, 30, 32},
+       u"عدد السور 6   مجموع الآيات 730   مجموع الكلمات 13056    مجموع الحروف 48345    مجموع التكرار 2846"},
+      {true, false, ui::VK_F11, u"ب", u"ن", {1},
+       u"عدد السور 1   مجموع الآيات 7   مجموع الكلمات 29    مجموع الحروف 139    مجموع التكرار 15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ui::ToUtf8(c.a + u" / " + c.b));
+    if (f.Unit1.waw != c.joined) press(ui::VK_F2);
+    ASSERT_EQ(f.Unit1.waw, c.joined);
+    exact(c.exact);
+    if (c.key == ui::VK_F11) host.inputAnswers = {c.a, c.b};
+    else type(c.a);
+    altF(c.key);
+    if (c.surahs.empty()) {
+      EXPECT_EQ(rows(), 2);
+      EXPECT_EQ(cell(1, 1), u"");
+    } else {
+      EXPECT_EQ(listed(), c.surahs);
+    }
+    EXPECT_EQ(status(), c.status);
+    EXPECT_EQ(hasSixthOption(), !c.surahs.empty());
   }
 }
 

@@ -16,6 +16,8 @@
 #include "main_window_fixture.h"
 #include "main_window/rules_document.h"
 #include "size_cap.h"
+#include "tool_windows/Unit3.h"
+#include "tool_windows/ayats.h"
 #include "tool_windows/liste.h"
 #include "ui/utf.h"
 
@@ -275,6 +277,25 @@ TEST_F(Tools, ClearTheListWithoutShowingIt) {
   EXPECT_EQ(list.Label1->Caption, u"");
   EXPECT_EQ(f.Unit1.n, 0);
   EXPECT_TRUE(host.modalForms.empty());
+}
+
+// Captions that carry vowel marks keep them in the order they are written, code unit for code
+// unit: a shadda comes before the fatha or kasra that goes with it.
+TEST_F(Tools, CaptionsKeepTheirMarksInWrittenOrder) {
+  const struct {
+    const char* item;
+    const std::u16string& caption;
+    std::u16string expected;
+  } cases[] = {
+      {"main window N99", f.N99->Caption, u"\u062D\u0633\u0627\u0628 \u0627\u0644\u062C\u064F\u0645\u0651\u064E\u0644"},
+      {"word table N23", program.Form3().N23->Caption,
+       u"\u0639\u0631\u0636 \u0643\u0644 \u0627\u0644\u0643\u0644\u0645\u0627\u062A "
+       u"\u0627\u0644\u0645\u0643\u0645\u0651\u0650\u0644\u0629"},
+      {"choose verses N1", program.Form8().N1->Caption,
+       u"\u062D\u0630\u0641 \u0627\u0644\u0622\u064A\u0627\u062A "
+       u"\u0627\u0644\u0645\u062D\u062F\u0651\u064E\u062F\u0629"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.caption, c.expected) << c.item;
 }
 
 }  // namespace

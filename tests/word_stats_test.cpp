@@ -203,6 +203,49 @@ TEST_F(WordStatsTest, LetterCountInputs) {
   EXPECT_EQ(shownTimes(), 3);
 }
 
+// The summary line and the first two words of every selection statistic over the whole text,
+// in both variants, against figures counted independently from the built-in text.
+TEST_F(WordStatsTest, SummaryFiguresOfTheWholeText) {
+  struct Case {
+    bool joined;
+    ui::Word key;
+    ui::TShiftState shift;
+    std::vector<std::u16string> input;  // the search text, or the begin and end texts
+    std::u16string first, second;
+    long long T, n, L;
+  };
+  const ui::TShiftState ctrl = ui::ssCtrl, alt = ui::ssAlt;
+  const Case cases[] = {
+      {false, ui::VK_F6, ctrl, {u"الرح"}, u"الرحمن", u"الرحيم", 91, 4, 552},
+      {false, ui::VK_F7, ctrl, {u"ون"}, u"يومنون", u"يقيمون", 3406, 920, 20062},
+      {true, ui::VK_F7, ctrl, {u"ون"}, u"يومنون", u"ويقيمون", 3406, 1004, 20328},
+      {false, ui::VK_F8, ctrl, {u"ال", u"ين"}, u"العلمين", u"الدين", 1992, 194, 12208},
+      {true, ui::VK_F8, ctrl, {u"ال", u"ين"}, u"العلمين", u"الدين", 1757, 180, 10869},
+      {false, ui::VK_F9, ctrl, {u"10"}, u"فليستجيبوا", u"المستغفرين", 15, 12, 150},
+      {true, ui::VK_F9, ctrl, {u"10"}, u"فليستجيبوا", u"المستضعفين", 20, 17, 200},
+      {false, ui::VK_F5, ctrl, {u"الله"}, u"الله", u"بالله", 2557, 8, 10391},
+      {true, ui::VK_F5, ctrl, {u"الله"}, u"الله", u"بالله", 2557, 10, 10632},
+      {false, ui::VK_F10, ctrl, {u"قل"}, u"قبلك", u"قلوبهم", 2523, 248, 10401},
+      {true, ui::VK_F10, ctrl, {u"قل"}, u"قبلك", u"قلوبهم", 2523, 284, 10723},
+      {false, ui::VK_F12, alt, {u"لل"}, u"الله", u"لله", 5308, 663, 25823},
+      {false, ui::VK_F12, alt, {u"ملك"}, u"ملك", u"كمثل", 1617, 321, 8100},
+      {true, ui::VK_F12, alt, {u"ملك"}, u"ملك", u"كمثل", 1617, 355, 8260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.joined ? "joined " : "apart ") + std::to_string(c.key) + " " +
+                 std::to_string(c.input[0].size()));
+    if (f.Unit1.waw != c.joined) f.BitBtn5Click();
+    ASSERT_EQ(f.Unit1.waw, c.joined);
+    if (c.input.size() == 2) host.inputAnswers = {c.input[0], c.input[1]};
+    else type(c.input[0]);
+    press(c.key, c.shift);
+    EXPECT_EQ(wordRows(), c.n);
+    EXPECT_EQ(word(1), c.first);
+    EXPECT_EQ(word(2), c.second);
+    EXPECT_EQ(w.Label2->Caption, summary(c.T, c.n, c.L));
+  }
+}
+
 TEST_F(WordStatsTest, ContainsHighlightsTheText) {
   f.Unit1.na3am = true;
   type(u"الله");

@@ -292,6 +292,67 @@ TEST_F(WordTableTest, OrdersAndBackToFirstAppearance) {
   EXPECT_EQ(w.Label2->Caption, summary());
 }
 
+// The word table of the whole text (F11 at start-up, then in the joined variant), ordered and
+// filtered, against figures counted independently from the built-in text.
+TEST_F(WordTableTest, OrdersAndFiltersOfTheWholeTextTable) {
+  struct Row {
+    int row;
+    std::u16string index, word, occurrences;
+  };
+  struct Case {
+    bool joined;
+    int option;             // the order chosen
+    std::vector<Row> rows;  // rows counted from the top, or from the bottom when negative
+  };
+  const Case cases[] = {
+      // By occurrences: the first word found once comes first, the most frequent last.
+      {false, 4, {{1, u"00015", u"نستعين", u"0001"}, {2, u"00024", u"المغضوب", u"0001"},
+                  {-3, u"00002", u"الله", u"2395"}, {-2, u"00045", u"من", u"3105"}, {-1, u"00014", u"و", u"9534"}}},
+      {true, 4, {{1, u"00012", u"اياك", u"0001"}, {-2, u"00002", u"الله", u"2155"}, {-1, u"00047", u"من", u"2763"}}},
+      // By letters: the one-letter words in order of first appearance, the longest last.
+      {false, 3, {{1, u"00014", u"و", u"9534"}, {2, u"10674", u"ص", u"0001"}, {3, u"11478", u"ق", u"0001"},
+                  {4, u"12244", u"ن", u"0001"}, {5, u"00007", u"رب", u""}, {-1, u"09238", u"ليستخلفنهم", u"0001"}}},
+      {true, 3, {{1, u"11760", u"ص", u"0001"}, {4, u"00007", u"رب", u""}, {-2, u"02324", u"والمستغفرين", u"0001"},
+                 {-1, u"03532", u"والمستضعفين", u"0002"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + (c.joined ? " joined" : " apart"));
+    if (f.Unit1.waw != c.joined) press(ui::VK_F2);
+    press(ui::VK_F11);
+    const int n = c.joined ? 14543 : 13144;
+    ASSERT_EQ(wordRows(), n);
+    w.RadioGroup1->UserClick(c.option);
+    for (const Row& r : c.rows) {
+      const int row = r.row > 0 ? r.row : n + 1 + r.row;
+      EXPECT_EQ(table().Cell(0, row), r.index) << row;
+      EXPECT_EQ(table().Cell(1, row), num::Str(row));
+      EXPECT_EQ(word(row), r.word) << row;
+      if (!r.occurrences.empty()) {
+        EXPECT_EQ(table().Cell(4, row), r.occurrences) << row;
+      }
+    }
+  }
+
+  // Filters on the apart variant's table: the words found once, the words of ten letters.
+  press(ui::VK_F2);
+  press(ui::VK_F11);
+  ASSERT_EQ(wordRows(), 13144);
+  host.inputAnswers = {u"1", u"1"};
+  w.N14->Click();
+  EXPECT_EQ(wordRows(), 7407);
+  press(ui::VK_F11);
+  host.inputAnswers = {u"10", u"10"};
+  w.N13->Click();
+  EXPECT_EQ(wordRows(), 12);
+  press(ui::VK_F11);
+  host.inputAnswers = {u"100", u"9999"};
+  w.N14->Click();
+  EXPECT_EQ(wordRows(), 90);
+  host.inputAnswers = {u"100", u"9999"};
+  w.N11->Click();  // excluding the same bounds leaves nothing
+  expectNoResults();
+}
+
 // Counts wider than the fields of the keys (occurrences above 9999, first appearances above
 // 99999, words of 100 letters or more) still order as numbers and come back whole; counts that
 // fit keep their fixed-width keys.
@@ -422,7 +483,7 @@ TEST_F(WordTableTest, ComplementOfTheComplementGivesBackTheWordsOfTheScope) {
   press(ui::VK_F12);  // بسم الله الرحمن الرحيم
   f.Unit1.na3am = true;
   w.N23Click();
-  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في 7  آية المعروضة في جدول الآيات");
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكم\u0651\u0650لة   في 7  آية المعروضة في جدول الآيات");
   EXPECT_EQ(word(1), u"الحمد");
   EXPECT_FALSE(f.Unit1.na3am);
   for (const char16_t* gone : {u"بسم", u"الله", u"الرحمن", u"الرحيم"})
@@ -438,7 +499,7 @@ TEST_F(WordTableTest, ComplementOfTheComplementGivesBackTheWordsOfTheScope) {
   f.BitBtn2Click();
   press(ui::VK_F12);  // surah 1 in the surah table; the scope is the display box
   w.N23Click();
-  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكمِّلة   في سورة الفاتحة");
+  EXPECT_EQ(w.Caption, u"إحصاء كل الكلمات المكم\u0651\u0650لة   في سورة الفاتحة");
   expectNoResults();
   w.N23Click();  // row 1 holds no word: nothing happens
   expectNoResults();

@@ -74,7 +74,8 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   PopupMenu1 = &MakePopupMenu(u"PopupMenu1");
   ui::MenuItem& root = PopupMenu1->Items;
   N1 = &root.Add(u"N1", u"عكس الترتيب الحالي");
-  N23 = &root.Add(u"N23", u"عرض كل الكلمات المكمِّلة");
+  // Shadda before kasra, as written (escaped, so that no editor reorders the marks).
+  N23 = &root.Add(u"N23", u"عرض كل الكلمات المكم\u0651\u0650لة");
   N24 = &root.Add(u"N24", u"-");
   N18 = &root.Add(u"N18", u"إضافة كل الكلمات إلى القائمة");
   N22 = &root.Add(u"N22", u"مسح القائمة وإضافة كل الكلمات إليها");

@@ -22,7 +22,8 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   const ui::TColor green = ui::RGB(0, 128, 0);
 
   PopupMenu1 = &MakePopupMenu(u"PopupMenu1");
-  N1 = &PopupMenu1->Items.Add(u"N1", u"حذف الآيات المحدَّدة");
+  // Shadda before fatha, as written (escaped, so that no editor reorders the marks).
+  N1 = &PopupMenu1->Items.Add(u"N1", u"حذف الآيات المحد\u0651\u064Eدة");
   N2 = &PopupMenu1->Items.Add(u"N2", u"مسح كل الآيات");
 
   // The panel's controls stand where they were placed (physical pixels from the left).

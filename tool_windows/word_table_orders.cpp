@@ -145,7 +145,7 @@ void TForm3::N23Click() {
   const word_table::Scope scope = word_table::ScopeText(f);
   const word_table::Words words = word_table::Scan(
       scope.text, scope.start, [&](const std::u16string& w) { return excluded.count(w) == 0; }, *Gauge1);
-  Caption = word_table::Caption(f, u"إحصاء كل الكلمات المكمِّلة",
+  Caption = word_table::Caption(f, u"إحصاء كل الكلمات المكم\u0651\u0650لة",  // shadda before kasra, as written
                                 {u" في القرآن الكريم كله ", u"   في ", u"  آية المعروضة في جدول الآيات", u"   في سورة "});
   Changed();
   word_table::Fill(*this, words, [&f] { f.Unit1.na3am = false; });
