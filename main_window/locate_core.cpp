@@ -1,21 +1,17 @@
 #include "main_window/locate_core.h"
 
-#ifdef _WIN32
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
-#else
-#include <langinfo.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
-#endif
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "text/tri.h"
-#include "ui/utf.h"
 
 namespace locate_core {
 
@@ -54,31 +50,44 @@ std::optional<int> FindLetter(std::u16string_view T, int k) {
   return std::nullopt;
 }
 
-std::u16string LocaleDecimalSeparator() {
+namespace {
+
+// The locale of the user's number settings. On Windows ICU's default locale is the user's
+// locale. Elsewhere it is the C library's number locale once the program has set one (the Qt
+// application sets it from the environment), else the one the environment names (LC_ALL, then
+// LC_NUMERIC, then LANG), as for every other program.
+icu::Locale NumberLocale() {
 #ifdef _WIN32
-  // ICU's default locale is the user's locale.
+  return icu::Locale::getDefault();
+#else
+  std::string id;
+  const char* current = std::setlocale(LC_NUMERIC, nullptr);
+  if (current && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+    id = current;
+  } else {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+      const char* value = std::getenv(variable);
+      if (value && *value) {
+        id = value;
+        break;
+      }
+    }
+  }
+  id = id.substr(0, id.find_first_of(".@"));
+  if (id.empty() || id == "C" || id == "POSIX") return icu::Locale("en_US_POSIX");
+  return icu::Locale(id.c_str());
+#endif
+}
+
+}  // namespace
+
+std::u16string LocaleDecimalSeparator() {
   UErrorCode status = U_ZERO_ERROR;
-  icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+  icu::DecimalFormatSymbols symbols(NumberLocale(), status);
   if (U_FAILURE(status)) return u".";
   icu::UnicodeString sep = symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
   if (sep.isEmpty()) return u".";
   return std::u16string(sep.getBuffer(), static_cast<size_t>(sep.length()));
-#else
-  // The C library's number settings, as every other program of the desktop writes numbers:
-  // those of the C locale once the program has set one (the Qt application sets it from the
-  // environment), else those of the locale that the environment names (LC_ALL, then
-  // LC_NUMERIC, then LANG).
-  std::string radix;
-  const char* current = std::setlocale(LC_NUMERIC, nullptr);
-  if (current && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
-    if (const char* point = std::localeconv()->decimal_point) radix = point;
-  } else if (locale_t environment = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
-    if (const char* point = nl_langinfo_l(RADIXCHAR, environment)) radix = point;
-    freelocale(environment);
-  }
-  const std::u16string separator = ui::FromUtf8(radix);
-  return separator.empty() ? std::u16string(u".") : separator;
-#endif
 }
 
 std::u16string PercentText(double value, std::u16string_view decimalSeparator) {

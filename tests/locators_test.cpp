@@ -69,17 +69,17 @@ TEST(LocateCore, PercentText) {
 
 #ifndef _WIN32
 TEST(LocateCore, PercentFollowsTheLocale) {
-  // The number settings of the C library decide the decimal separator: those of the locale
-  // that the environment names while the program has set no C locale of its own, else those of
-  // the C locale. The Arabic locales write a full stop, as every other program shows them.
+  // The user's number settings decide the decimal separator: those of the C locale once the
+  // program has set one, else those of the locale that the environment names. Arabic settings
+  // write the Arabic decimal separator, as before the C locale took part.
   const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
   const char* saved = std::getenv("LC_ALL");
   const std::string before = saved ? saved : "";
   struct Case { const char* environment; const char* cLocale; const char16_t* text; };
-  for (const Case c : {Case{"de_DE.UTF-8", "C", u"% 07,50000"}, Case{"ar_EG.UTF-8", "C", u"% 07.50000"},
-                       Case{"ar_SA.UTF-8", "C", u"% 07.50000"}, Case{"en_US.UTF-8", "C", u"% 07.50000"},
+  for (const Case c : {Case{"de_DE.UTF-8", "C", u"% 07,50000"}, Case{"ar_EG.UTF-8", "C", u"% 07\u066B50000"},
+                       Case{"ar_SA.UTF-8", "C", u"% 07\u066B50000"}, Case{"en_US.UTF-8", "C", u"% 07.50000"},
                        Case{"C", "C", u"% 07.50000"}, Case{"C", "fr_FR.UTF-8", u"% 07,50000"},
-                       Case{"C", "ru_RU.UTF-8", u"% 07,50000"}, Case{"de_DE.UTF-8", "ar_EG.UTF-8", u"% 07.50000"}}) {
+                       Case{"C", "ru_RU.UTF-8", u"% 07,50000"}, Case{"de_DE.UTF-8", "ar_EG.UTF-8", u"% 07\u066B50000"}}) {
     SCOPED_TRACE(std::string(c.environment) + " / " + c.cLocale);
     setenv("LC_ALL", c.environment, 1);
     if (!std::setlocale(LC_ALL, c.cLocale)) {
