@@ -307,6 +307,20 @@ TEST_F(NotebookTest, BytesThatDoNotDecodeAreKeptUntilTheNotesChangeAndThenBacked
   EXPECT_TRUE(host.errors.empty());
 }
 
+TEST_F(NotebookTest, DamagedNotesKeptInAnotherFolderThroughALinkAreBackedUpWhole) {
+  // The notebook file is a link to notes kept in a synchronised folder.
+  const std::string damaged = "\xEF\xBB\xBF\xD8\xA8\xFF\r\n";
+  home.write("synced/obs", damaged);
+  std::filesystem::create_directory(home.dir() / "morvala");
+  std::filesystem::create_symlink(home.dir() / "synced" / "obs", home.dir() / "morvala" / "obs");
+  TForm5& n = run();
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ب", 0); });
+  EXPECT_EQ(home.bytes("synced/obs"), ui::EncodeText(u"ب\r\n", ui::TextEncoding::Utf8));
+  EXPECT_TRUE(home.bytes("morvala/obs.bak") == damaged);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(NotebookTest, NotesThatAnotherProgramSavedAreNeverOverwritten) {
   struct Case {
     const char* what;
