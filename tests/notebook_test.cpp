@@ -375,6 +375,19 @@ TEST_F(NotebookTest, NotesAreSavedWhenTheProgramQuitsWithTheNotebookOpen) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(NotebookTest, QuittingWithoutTouchingTheNotebookWritesNothing) {
+  // A first run: the folder is made, and the program quits without the notebook being used.
+  TForm5& n = run();
+  n.SaveBeforeExit();
+  EXPECT_FALSE(home.exists("morvala/obs"));
+  // Typed into and left open at the end: written.
+  n.Show();
+  n.RichEdit1->UserEdit(u"ب", 0);
+  n.SaveBeforeExit();
+  EXPECT_EQ(notebookFile(), ui::EncodeText(u"ب\r\n", ui::TextEncoding::Ansi));
+  EXPECT_TRUE(host.errors.empty());
+}
+
 // The notebook file cannot be read (mode 0200, as another user would leave it for us): start-up
 // reports it, an unchanged notebook leaves it alone, and changed notes keep it as obs.bak. Run
 // as an ordinary user; under root the check runs in a child process that becomes "nobody".
