@@ -1,5 +1,5 @@
 // The rules-of-counting document (a PDF) stored in the program. Empty when the build had no
-// means to make it; the command that opens it then opens a copy left in the folder, if any.
+// means to make it; the command that opens it then opens nothing.
 #pragma once
 
 #include <string_view>

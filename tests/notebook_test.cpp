@@ -307,6 +307,20 @@ TEST_F(NotebookTest, BytesThatDoNotDecodeAreKeptUntilTheNotesChangeAndThenBacked
   EXPECT_TRUE(host.errors.empty());
 }
 
+TEST_F(NotebookTest, DamagedNotesKeptInAnotherFolderThroughALinkAreBackedUpWhole) {
+  // The notebook file is a link to notes kept in a synchronised folder.
+  const std::string damaged = "\xEF\xBB\xBF\xD8\xA8\xFF\r\n";
+  home.write("synced/obs", damaged);
+  std::filesystem::create_directory(home.dir() / "morvala");
+  std::filesystem::create_symlink(home.dir() / "synced" / "obs", home.dir() / "morvala" / "obs");
+  TForm5& n = run();
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ب", 0); });
+  EXPECT_EQ(home.bytes("synced/obs"), ui::EncodeText(u"ب\r\n", ui::TextEncoding::Utf8));
+  EXPECT_TRUE(home.bytes("morvala/obs.bak") == damaged);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(NotebookTest, NotesThatAnotherProgramSavedAreNeverOverwritten) {
   struct Case {
     const char* what;
@@ -359,6 +373,19 @@ TEST_F(NotebookTest, NotesAreSavedWhenTheProgramQuitsWithTheNotebookOpen) {
   EXPECT_EQ(notebookFile(), "\xEF\xBB\xBF\xD8\xA7\r\n\xD8\xA8\r\n");
   EXPECT_TRUE(host.errors.empty());
   EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(NotebookTest, QuittingWithoutTouchingTheNotebookWritesNothing) {
+  // A first run: the folder is made, and the program quits without the notebook being used.
+  TForm5& n = run();
+  n.SaveBeforeExit();
+  EXPECT_FALSE(home.exists("morvala/obs"));
+  // Typed into and left open at the end: written.
+  n.Show();
+  n.RichEdit1->UserEdit(u"ب", 0);
+  n.SaveBeforeExit();
+  EXPECT_EQ(notebookFile(), ui::EncodeText(u"ب\r\n", ui::TextEncoding::Ansi));
+  EXPECT_TRUE(host.errors.empty());
 }
 
 // The notebook file cannot be read (mode 0200, as another user would leave it for us): start-up

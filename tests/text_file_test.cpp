@@ -312,3 +312,42 @@ TEST_F(TempDir, ThePrivateFolderIsTheUsersOwnAndClosedToOthers) {
   EXPECT_EQ(PrivateCacheFolder(), FromUtf8(home + "/.cache/zendrik"));
   if (saved) setenv("XDG_CACHE_HOME", saved->c_str(), 1);
 }
+
+TEST_F(TempDir, ANotebookReachedThroughALinkIsBackedUpWithItsOwnBytes) {
+  // The notes live elsewhere (a synchronised folder) and the notebook file is a link to them.
+  std::filesystem::create_directory(dir / "synced");
+  WriteFileBytes(name("synced/obs"), "old notes");
+  std::filesystem::create_symlink(dir / "synced" / "obs", dir / "obs");
+  KeepBackup(name("obs"), name("obs.bak"));
+  WriteFileBytes(name("obs"), "new notes");
+  EXPECT_EQ(ReadFileBytes(name("synced/obs")), "new notes");
+  // The backup holds the old bytes themselves, not a second link to the file that was replaced.
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "obs.bak"));
+  EXPECT_EQ(ReadFileBytes(name("obs.bak")), "old notes");
+}
+
+TEST_F(TempDir, ANameAsLongAsTheSystemAllowsIsWritten) {
+  // 255 bytes, the longest name of a file: ".doc" after 251 bytes of a name the user typed.
+  for (size_t length : {size_t{200}, size_t{251}}) {
+    SCOPED_TRACE(length);
+    const std::string leaf = std::string(length, 'n') + ".doc";
+    WriteFileBytes(name(leaf.c_str()), "first");
+    WriteFileBytes(name(leaf.c_str()), "second");
+    EXPECT_EQ(ReadFileBytes(name(leaf.c_str())), "second");
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{leaf});
+    std::filesystem::remove(dir / leaf);
+  }
+}
+
+TEST_F(TempDir, AFileTooLargeForATextIsRefusedInArabic) {
+  // A file of 2 GB chosen by mistake (sparse: it takes no room on the disk).
+  const std::u16string big = name("film.txt");
+  std::ofstream(ToUtf8(big)).close();
+  std::filesystem::resize_file(ToUtf8(big), std::uintmax_t{2} << 30);
+  try {
+    LoadTextFile(big);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(FromUtf8(e.what()), u"تعذرت قراءة الملف " + QuotedName(big) + u": الملف أكبر من الحجم المسموح به");
+  }
+}

@@ -119,6 +119,9 @@ void TForm5::FormClose(ui::TCloseAction& Action) {
 }
 
 void TForm5::SaveBeforeExit() {
+  // Only notes the user changed are written here: a notebook that was never used leaves the
+  // disk as it is, as closing the main window does.
+  if (RichEdit1->Text() == savedText_) return;
   try {
     SaveNotebook(false);
   } catch (const std::exception&) {

@@ -57,8 +57,8 @@ class TForm5 : public ui::Form {
   void N1Click();          // export under a name of the user's choice, ".doc" appended
   void N5Click();          // clear, after a confirmation
 
-  // Writes the notes, when they need it, as the program quits or the desktop session ends;
-  // shows nothing and reports no failure.
+  // Writes the notes, when the user changed them, as the program quits or the desktop session
+  // ends; shows nothing and reports no failure.
   void SaveBeforeExit();
 
   // The standard edit actions on the notes (ActionList1).

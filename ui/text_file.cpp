@@ -3,10 +3,13 @@
 #include <unicode/ucnv.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -96,6 +99,7 @@ std::u16string ErrorReason(int code) {
     case EDQUOT: return u"تجاوزت المساحة المسموح لك بها على القرص";
 #endif
     case EFBIG: return u"الملف أكبر من الحجم المسموح به";
+    case ENOMEM: return u"لا توجد ذاكرة كافية";
     case EROFS: return u"القرص للقراءة فقط";
     case EISDIR: return u"هذا الاسم لمجلد وليس لملف";
     case ENOTDIR: return u"جزء من المسار ليس مجلدا";
@@ -303,7 +307,11 @@ void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
 
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // The temporary file is named after the target, cut so that its name is never too long
+  // where the target's name is not.
+  std::string leaf = target.filename().string();
+  if (leaf.size() > 200) leaf.resize(200);
+  std::string temp = (folder / ("." + leaf + ".XXXXXX")).string();
   Fd f;
   f.fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (f.fd < 0) throw WriteError(name, errno);
@@ -334,10 +342,12 @@ std::optional<FileStamp> StampOf(const std::u16string& name) {
 void KeepBackup(const std::u16string& name, const std::u16string& backup) {
   const std::filesystem::path file = ToPath(name), kept = ToPath(backup);
   // A second name for the same bytes: no reading needed, and the file stays as it is.
+  // A file reached through a symbolic link is linked itself, not the link, which would show
+  // the new bytes once the file is replaced.
   std::filesystem::path link = kept;
   link += ".new";
   ::unlink(link.c_str());
-  if (::link(file.c_str(), link.c_str()) == 0) {
+  if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
     if (::rename(link.c_str(), kept.c_str()) == 0) return;
     const int code = errno;
     ::unlink(link.c_str());
@@ -426,7 +436,20 @@ std::u16string PrivateCacheFolder() {
 #endif
 
 std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found, bool* damaged) {
-  return DecodeText(ReadFileBytes(name), found, damaged);
+  // The converters count in 32-bit lengths and a text takes two bytes a character: a larger
+  // file (chosen by mistake) is refused before it is read, and one that does not fit in memory
+  // is reported as such.
+  constexpr std::uintmax_t kLargest = (INT32_MAX - 2) / 2;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(ToPath(name), ec);
+  if (!ec && size > kLargest) throw ReadError(name, EFBIG);
+  try {
+    std::string bytes = ReadFileBytes(name);
+    if (bytes.size() > kLargest) throw ReadError(name, EFBIG);
+    return DecodeText(bytes, found, damaged);
+  } catch (const std::bad_alloc&) {
+    throw ReadError(name, ENOMEM);
+  }
 }
 
 void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding) {

@@ -68,7 +68,8 @@ std::string ReadFileBytes(const std::u16string& name);
 // link stays a link: the file it names is replaced.
 void WriteFileBytes(const std::u16string& name, std::string_view bytes);
 
-// Whole-file load with encoding detection, and save in a given encoding (mark included).
+// Whole-file load with encoding detection, and save in a given encoding (mark included). A file
+// too large to be a text (over a gigabyte) is refused with the system's "file too large".
 std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found = nullptr, bool* damaged = nullptr);
 void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding);
 
