@@ -207,20 +207,6 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
     }
     return c;
   }
-  if (longest_ <= 1) {
-    // No phrase moves the pass (letters, say): every phrase counts at every position where it
-    // matches, and the phrases of a position are those of the root and of its one child.
-    const Node& root = nodes_[0];
-    const int empties = static_cast<int>(root.termEnd - root.terms);
-    for (size_t pos = 0; pos < length; ++pos) {
-      if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
-      if (empties > 0 && Matches(text, pos, root)) c += empties;
-      const std::uint32_t node = Child(0, text[pos]);
-      if (node != 0 && Matches(text, pos, nodes_[node]))
-        c += static_cast<int>(nodes_[node].termEnd - nodes_[node].terms);
-    }
-    return c;
-  }
   size_t p = 0;  // the position of the pass, counted from 1
   while (p < length) {
     ++p;
