@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -265,6 +266,42 @@ TEST(UiCollator, AgreesWithTheCollatorOnMixedTexts) {
     int expected = r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : (a < b ? -1 : a == b ? 0 : 1);
     ASSERT_EQ(ui::CollateCompare(a, b), expected) << i;
     ASSERT_EQ(ui::CollateCompare(a, ui::MakeCollateKey(a), b, ui::MakeCollateKey(b)), expected) << i;
+  }
+}
+
+// Many texts given at once come in the collator's order, whatever their mix: texts made of
+// quickly ranked units only (long shared beginnings, equal texts, units that differ only in
+// their secondary weight), and with units the collator alone ranks. The new places of the
+// items are given back too.
+TEST(UiStrings, SortedAssignOfManyTextsAgreesWithAStableSortByTheCollator) {
+  struct Case {
+    const char* name;
+    std::u16string units;   // drawn from
+    std::u16string prefix;  // every other text begins with it
+  };
+  const std::vector<Case> cases = {
+      {"simple units, shared beginnings", u"اب لمنهة0 1:", u"الرحمن الرحيم "},
+      {"simple units, short texts", u"ابت0", u""},
+      {"with units the collator ranks", u"ابآأإ لaA-ـ", u"قال "},
+  };
+  std::mt19937 random(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 3000; ++i) {
+      std::u16string t = i % 2 ? c.prefix : u"";
+      for (int k = std::uniform_int_distribution<int>(0, 14)(random); k > 0; --k)
+        t += c.units[std::uniform_int_distribution<size_t>(0, c.units.size() - 1)(random)];
+      texts.push_back(t);
+    }
+    std::vector<std::u16string> expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), ui::CollateLess);
+    ui::Strings s;
+    s.SetSorted(true);
+    const std::vector<std::uint32_t> order = s.AssignInOrder(std::vector<std::u16string>(texts));
+    ASSERT_EQ(s.items(), expected);
+    ASSERT_EQ(order.size(), texts.size());
+    for (size_t k = 0; k < order.size(); ++k) ASSERT_EQ(texts[order[k]], expected[k]) << k;
   }
 }
 
