@@ -3,9 +3,9 @@
 //
 // An ordering builds one key per row, lets the hidden sorted list Lis put the keys in order,
 // and rebuilds every row in its new place from the row's identity (the global verse index, or
-// the surah number) cut back out of its key. Number fields are zero-padded at fixed widths
+// the surah number) as its key holds it. Number fields are zero-padded at fixed widths
 // (widened together when a count needs it), so the numeric orders hold under the list's
-// collation; the repetition count travels inside the key and comes back zero-padded.
+// collation; the repetition count travels with the key and comes back zero-padded.
 #include <algorithm>
 #include <cstdint>
 #include <string>
