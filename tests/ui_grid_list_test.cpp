@@ -72,6 +72,43 @@ TEST(UiStringGrid, ColumnTextHasEveryCellWithItsLineEnd) {
   EXPECT_EQ(g.ColText(0), u"#\r\n1\r\n2\r\n");
 }
 
+// A row written from a list of texts, from a whole row of cells, or cell by cell holds the
+// same: missing cells empty, texts beyond the last column dropped, a shorter text replacing a
+// longer one whole; every write counts as a change.
+TEST(UiStringGrid, EveryWayOfWritingARowGivesTheSameCells) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> texts;
+    std::vector<std::u16string> row;  // what the three columns then hold
+  };
+  const std::vector<Case> cases = {
+      {"all columns", {u"1", u"الحمد لله رب العالمين", u"7"}, {u"1", u"الحمد لله رب العالمين", u"7"}},
+      {"fewer texts", {u"2"}, {u"2", u"", u""}},
+      {"more texts", {u"3", u"بسم", u"4", u"extra"}, {u"3", u"بسم", u"4"}},
+      {"none", {}, {u"", u"", u""}},
+  };
+  ui::StringGrid listed(u"a"), whole(u"b");
+  for (ui::StringGrid* g : {&listed, &whole}) {
+    g->SetColCount(3);
+    g->SetRowCount(2);
+    g->SetRowCells(1, std::vector<std::u16string>{u"00001", u"a much longer text than any that follows", u"9"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = listed.DataVersion();
+    switch (c.texts.size()) {
+      case 0: listed.SetRowCells(1, std::initializer_list<std::u16string_view>{}); break;
+      case 1: listed.SetRowCells(1, {c.texts[0]}); break;
+      case 3: listed.SetRowCells(1, {c.texts[0], c.texts[1], c.texts[2]}); break;
+      default: listed.SetRowCells(1, {c.texts[0], c.texts[1], c.texts[2], c.texts[3]}); break;
+    }
+    whole.SetRowCells(1, c.texts);
+    EXPECT_EQ(listed.RowCells(1), c.row);
+    EXPECT_EQ(whole.RowCells(1), c.row);
+    EXPECT_GT(listed.DataVersion(), before);
+  }
+}
+
 TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
   ui::StringGrid g(u"StringGrid1");
   EXPECT_EQ(g.Selection().Right, g.ColCount() - 1);
