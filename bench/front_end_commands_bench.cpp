@@ -1,6 +1,9 @@
 // The program through its Qt front end, offscreen: each run times from the user's key (or click)
-// to the end of the repaint it causes, as the user waits for it. Start-up is timed from creating
-// the front end and the program to the first paint of the main window.
+// to the end of the last repaint it causes, as the user waits for it. The command runs inside the
+// key's handler, where the gauge may already paint; the window's repaint follows from the event
+// loop, and the time ends when no paint has followed the last one for a while (that quiet wait
+// itself is not counted). Start-up is timed from creating the front end and the program to the
+// end of the first paint of the main window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTimer>
 
@@ -26,7 +30,7 @@ namespace {
 
 using bench_qt::App;
 
-// Notes the first paint event in the windows it is told to watch.
+// Notes the paint events in the windows it is told to watch.
 class PaintWatch : public QObject {
  public:
   PaintWatch() { App().installEventFilter(this); }
@@ -37,17 +41,19 @@ class PaintWatch : public QObject {
   }
   void Expect(std::function<bool(const QWidget*)> window) {
     window_ = std::move(window);
-    painted_ = false;
+    paints_ = 0;
   }
-  bool Painted() const { return painted_; }
+  bool Painted() const { return paints_ > 0; }
+  int Paints() const { return paints_; }
+  // Called at every paint event in a watched window, before the widget paints.
   std::function<void()> onPaint;
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !painted_ && window_) {
+    if (e->type() == QEvent::Paint && window_) {
       auto* w = qobject_cast<QWidget*>(obj);
       if (w && window_(w->window())) {
-        painted_ = true;
+        ++paints_;
         if (onPaint) onPaint();
       }
     }
@@ -56,8 +62,12 @@ class PaintWatch : public QObject {
 
  private:
   std::function<bool(const QWidget*)> window_;
-  bool painted_ = false;
+  int paints_ = 0;
 };
+
+// A window that has not painted for this long has finished the repaint a command caused: far
+// longer than the few milliseconds Qt may wait before it paints what changed.
+constexpr int kQuietMs = 40;
 
 // Runs the event loop until the watched window has painted (two seconds at most).
 bool WaitForPaint(const PaintWatch& watch) {
@@ -72,6 +82,30 @@ bool WaitForPaint(const PaintWatch& watch) {
   return watch.Painted();
 }
 
+// Runs the event loop until the watched window has not painted for kQuietMs (two seconds at
+// most), and gives the reading of `clock` when the last paint pass had ended, or `since` when
+// nothing painted. Every paint pass ends inside one call of processEvents, so the reading taken
+// when that call returns is after the pass and its flush.
+double EndOfLastPaint(const PaintWatch& watch, const QElapsedTimer& clock, double since) {
+  double end = since;
+  int seen = watch.Paints();
+  QElapsedTimer quiet, guard;
+  quiet.start();
+  guard.start();
+  while (quiet.elapsed() < kQuietMs && guard.elapsed() < 2000) {
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(5);
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (watch.Paints() != seen) {
+      end = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+      seen = watch.Paints();
+      quiet.restart();
+    }
+  }
+  return end;
+}
+
 // The program shown by the front end, its table focused and every pending paint done.
 struct ShownProgram {
   QApplication& app = App();  // before the front end, which needs it
@@ -82,6 +116,8 @@ struct ShownProgram {
   QTableView* table = nullptr;
 
   ShownProgram() {
+    // A blinking text cursor would paint now and then, unasked: it does not blink here.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     fe.onDialog = [](const QString&, const QString&) {};
     program.emplace(fe);
     fe.Attach(program->Application());
@@ -99,20 +135,29 @@ struct ShownProgram {
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+  // Every paint still pending in the main window done.
+  void Quiet() {
+    QElapsedTimer clock;
+    clock.start();
+    watch.Expect(view);
+    EndOfLastPaint(watch, clock, 0);
+  }
   void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table;
     QApplication::sendEvent(target, &press);
   }
-  // Milliseconds from the key (or click) that `act` gives to the end of the repaint it causes.
+  // Milliseconds from the key (or click) that `act` gives to the end of the last repaint it
+  // causes in the main window, or -1 when the window did not paint at all.
   double Timed(const std::function<void()>& act) {
-    Settle();
+    Quiet();
     QElapsedTimer clock;
     clock.start();
     watch.Expect(view);
     act();
-    if (!WaitForPaint(watch)) return -1;
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double ran = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double end = EndOfLastPaint(watch, clock, ran);
+    return watch.Painted() ? end : -1;
   }
   QRadioButton* OrderingOption(int i) {
     QWidget* group = view->findChild<QWidget*>("RadioGroup1");
@@ -173,7 +218,8 @@ void BM_FrontEnd_OrderAllVerses(benchmark::State& state) {
 }
 BENCHMARK(BM_FrontEnd_OrderAllVerses)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// F11 on all verses: until the word table window, shown modally, has painted; it is closed then.
+// F11 on all verses: until the word table window, shown modally, has finished painting; it is
+// closed when it has not painted for kQuietMs.
 void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
   ShownProgram p;
   TForm3& words = p.program->Form3();
@@ -181,7 +227,7 @@ void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
     if (qt::FormView* v = p.fe.FindView(words)) v->close();
   };
   for (auto _ : state) {
-    ShownProgram::Settle();
+    p.Quiet();
     PaintWatch modal;
     modal.Expect([&](const QWidget* w) {
       auto* v = dynamic_cast<const qt::FormView*>(w);
@@ -189,9 +235,14 @@ void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
     });
     QElapsedTimer clock;
     double ms = -1;
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    QObject::connect(&quiet, &QTimer::timeout, closeWords);
     modal.onPaint = [&] {
-      ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-      QTimer::singleShot(0, closeWords);
+      // The paint event is seen before the widget paints: the reading is taken once the whole
+      // paint pass, flush included, has returned to the window's event loop.
+      QTimer::singleShot(0, &quiet, [&] { ms = static_cast<double>(clock.nsecsElapsed()) / 1e6; });
+      quiet.start(kQuietMs);
     };
     QTimer guard;  // a window that never paints is closed all the same
     guard.setSingleShot(true);

@@ -93,7 +93,11 @@ void Pair(benchmark::State& state, const std::string& tool, const std::function<
   state.counters["zendrik_ms"] = a;
   state.counters["tool_ms"] = b;
   state.counters["tool/zendrik"] = b / a;
-  state.SetLabel(tool.substr(0, tool.find(File().quoted())));
+  // The tool's whole command, the temporary file's name left out.
+  std::string label = tool;
+  if (const size_t at = label.find(File().quoted()); at != std::string::npos)
+    label.replace(at, File().quoted().size(), "FILE");
+  state.SetLabel(label);
 }
 
 void BM_SideBySide_PhraseCount(benchmark::State& state) {

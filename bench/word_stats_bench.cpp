@@ -1,6 +1,6 @@
 // The word statistics over the whole text: the word frequency table of all 6236 verses (86966
-// words, 13144 distinct, into the word table), a selection statistic, and the word table's
-// orders on that table. The gauge's repaints are counted: they show progress during the scan.
+// words, 13144 distinct, into the word table), every word selection statistic, and the word
+// table's orders on that table. The gauge's repaints are counted: they show progress during the scan.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,6 +43,24 @@ void BM_WordsContaining(benchmark::State& state) {
   state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
 }
 BENCHMARK(BM_WordsContaining)->Unit(benchmark::kMillisecond);
+
+// The other word statistics over the whole text, each reading the search box (begins and ends
+// reads two input boxes instead), as the user starts them at start-up.
+void BM_WordStatistic(benchmark::State& state, void (TForm1::*command)(), const char16_t* typed) {
+  WordsProgram p;
+  p.form.Edit1->Text = typed;
+  for (auto _ : state) {
+    if (command == &TForm1::N11Click) p.host.inputAnswers = {u"ال", u"ون"};
+    (p.form.*command)();
+  }
+  state.counters["words"] = p.words.StringGrid1->RowCount() - 1;
+}
+BENCHMARK_CAPTURE(BM_WordStatistic, Begins, &TForm1::N9Click, u"ال")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordStatistic, Ends, &TForm1::N10Click, u"ون")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordStatistic, BeginsAndEnds, &TForm1::N11Click, u"")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordStatistic, LetterCount, &TForm1::N17Click, u"4")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordStatistic, LettersInOrder, &TForm1::N43Click, u"علم")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordStatistic, LettersInAnyOrder, &TForm1::N45Click, u"علم")->Unit(benchmark::kMillisecond);
 
 // The word table's alphabetical order and back to first appearance, on the whole-text table.
 void BM_WordTableOrders(benchmark::State& state) {

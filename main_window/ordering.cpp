@@ -3,10 +3,11 @@
 //
 // An ordering builds one key per row, lets the hidden sorted list Lis put the keys in order,
 // and rebuilds every row in its new place from the row's identity (the global verse index, or
-// the surah number) cut back out of its key. Number fields are zero-padded at fixed widths
+// the surah number) as its key holds it. Number fields are zero-padded at fixed widths
 // (widened together when a count needs it), so the numeric orders hold under the list's
-// collation; the repetition count travels inside the key and comes back zero-padded.
+// collation; the repetition count travels with the key and comes back zero-padded.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,30 +69,43 @@ Columns SurahLayout(int option) {
   }
 }
 
-// The keys of rows 1 to m in their present order. Number cells are read by the table's one
-// number reader (a cell without a number counts 0); an identity outside 1..last stops the
-// ordering with the conversion error, before any row has moved.
+// The keys of rows 1 to m in their present order, with each row's identity and repetition as
+// its key holds them (a number in a key is never below 0). Number cells are read by the
+// table's one number reader (a cell without a number counts 0); an identity outside 1..last
+// stops the ordering with the conversion error, before any row has moved.
 // The gauge, when given, shows k while row k is read.
-order_keys::Keys ReadKeys(const TForm1& f, const Columns& columns, int m, int last, ui::Gauge* gauge) {
+struct RowKeys {
+  order_keys::Keys keys;
+  std::vector<int> identity, repetition;
+  int repetitionWidth = 0;
+};
+
+RowKeys ReadKeys(const TForm1& f, const Columns& columns, int m, int last, ui::Gauge* gauge) {
   Layout layout;
   for (const Column& c : columns) layout.push_back(c.field);
-  order_keys::Keys keys(std::move(layout), m);
+  RowKeys read{order_keys::Keys(std::move(layout), m), std::vector<int>(static_cast<size_t>(m), 0),
+               std::vector<int>(static_cast<size_t>(m), 0)};
   const ui::StringGrid& g = *f.StringGrid1;
   for (int r = 1; r <= m; ++r) {
     if (gauge) gauge->SetProgress(r);
     for (size_t i = 0; i < columns.size(); ++i) {
       const Column& c = columns[i];
       if (c.field.kind == order_keys::Field::Text) {
-        keys.SetText(r - 1, c.reversed ? Tri::invers(g.Cell(c.col, r)) : g.Cell(c.col, r));
+        read.keys.SetText(r - 1, c.reversed ? Tri::invers(g.Cell(c.col, r)) : g.Cell(c.col, r));
       } else if (c.field.kind == order_keys::Field::Number) {
         const int v = search_frame::CellNumber(g, c.col, r);
         if (c.field.role == Role::Identity && (v < 1 || v > last))
           throw ui::EConvertError("'" + ui::ToUtf8(g.Cell(c.col, r)) + "' is not a valid row identity");
-        keys.SetNumber(r - 1, i, v);
+        read.keys.SetNumber(r - 1, i, v);
+        if (c.field.role == Role::Identity) read.identity[static_cast<size_t>(r - 1)] = v;
+        if (c.field.role == Role::Repetition) {
+          read.repetition[static_cast<size_t>(r - 1)] = std::max(0, v);
+          read.repetitionWidth = c.field.width;
+        }
       }
     }
   }
-  return keys;
+  return read;
 }
 
 // The gauge over the status line while an ordering runs.
@@ -114,16 +128,16 @@ struct Progress {
   Progress& operator=(const Progress&) = delete;
 };
 
-// Puts rows 1 to m in the order of their keys and rebuilds them. The gauge shows m + k while
-// row k is rebuilt, when `advance` is set.
+// Puts rows 1 to m in the order of their keys and rebuilds each in its new place from the
+// identity and repetition its key holds. The gauge shows m + k while row k is rebuilt, when
+// `advance` is set.
 template <class Rebuild>
-void Reorder(TForm1& f, order_keys::Keys& keys, int m, bool advance, Rebuild rebuild) {
-  ui::Strings& lis = f.Lis->Items;
-  lis.Assign(keys.Build());
+void Reorder(TForm1& f, RowKeys& read, int m, bool advance, Rebuild rebuild) {
+  const std::vector<std::uint32_t> order = f.Lis->Items.AssignInOrder(read.keys.Build());
   for (int k = 1; k <= m; ++k) {
-    const std::u16string& key = lis[k - 1];
+    const size_t r = order[static_cast<size_t>(k - 1)];
     if (advance) f.Gauge1->SetProgress(m + k);
-    rebuild(k, static_cast<int>(keys.Number(key, Role::Identity)), keys.Written(key, Role::Repetition));
+    rebuild(k, read.identity[r], num::Pad(read.repetition[r], read.repetitionWidth));
   }
 }
 
@@ -139,17 +153,17 @@ void TForm1::RadioGroup1Click() {
   {
     Progress progress(*Gauge1, 2 * m);
     if (Unit1.ayat) {
-      order_keys::Keys keys = ReadKeys(*this, VerseLayout(option), m, ActiveVariant().Count(), Gauge1);
+      RowKeys read = ReadKeys(*this, VerseLayout(option), m, ActiveVariant().Count(), Gauge1);
       const ui::Strings& variant = ActiveVariant();
-      Reorder(*this, keys, m, true, [&](int k, int i, const std::u16string& rep) {
+      Reorder(*this, read, m, true, [&](int k, int i, const std::u16string& rep) {
         WriteVerseRow(k, i, variant[i - 1], rep);
       });
       StringGrid1->SetRow(2);
       StringGrid1->SetRow(1);
       StringGrid1->SetFocus();
     } else {
-      order_keys::Keys keys = ReadKeys(*this, SurahLayout(option), m, Tri::kSurahCount, nullptr);
-      Reorder(*this, keys, m, false, [&](int k, int s, const std::u16string& rep) {
+      RowKeys read = ReadKeys(*this, SurahLayout(option), m, Tri::kSurahCount, nullptr);
+      Reorder(*this, read, m, false, [&](int k, int s, const std::u16string& rep) {
         const std::u16string& text = Unit1.souar[static_cast<size_t>(s)];
         StringGrid1->SetRowCells(k, {num::Str(s), num::Str(s), Tri::ff[static_cast<size_t>(s)],
                                      num::Pad(Tri::aya_count(s), 3), num::Pad(Tri::nb_kalimat(text), 4),
@@ -170,9 +184,9 @@ void TForm1::N84Click() {
   if (!Unit1.ayat || m < 1) return;
   {
     Progress progress(*Gauge1, 2 * m);
-    order_keys::Keys keys = ReadKeys(*this, VerseNumberLayout(), m, ActiveVariant().Count(), Gauge1);
+    RowKeys read = ReadKeys(*this, VerseNumberLayout(), m, ActiveVariant().Count(), Gauge1);
     const ui::Strings& variant = ActiveVariant();
-    Reorder(*this, keys, m, true, [&](int k, int i, const std::u16string& rep) {
+    Reorder(*this, read, m, true, [&](int k, int i, const std::u16string& rep) {
       WriteVerseRow(k, i, variant[i - 1], rep);
     });
   }

@@ -222,18 +222,9 @@ void TForm1::WriteSurahHeaders() {
 }
 
 void TForm1::WriteVerseRow(int r, int k, const std::u16string& text, const std::u16string& repetition) {
-  // Built in place: a braced list would copy every cell once more.
-  std::vector<std::u16string> cells;
-  cells.reserve(8);
-  cells.push_back(num::Str(k));
-  cells.push_back(num::Str(r));
-  cells.push_back(Tri::name_surah(k));
-  cells.push_back(num::Str(Tri::number_aya(k)));
-  cells.push_back(text);
-  cells.push_back(num::Str(Tri::nb_kalimat(text)));
-  cells.push_back(num::Str(Tri::nb_harf(text)));
-  cells.push_back(repetition);
-  StringGrid1->SetRowCells(r, std::move(cells));
+  // Copied into the row's own cells: rewriting a whole table needs no new room for its texts.
+  StringGrid1->SetRowCells(r, {num::Str(k), num::Str(r), Tri::name_surah(k), num::Str(Tri::number_aya(k)), text,
+                               num::Str(Tri::nb_kalimat(text)), num::Str(Tri::nb_harf(text)), repetition});
 }
 
 // ------------------------------------------------------------------------ surah texts

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -69,6 +70,43 @@ TEST(UiStringGrid, ColumnTextHasEveryCellWithItsLineEnd) {
   fill(g, {{u"#", u"الآية"}, {u"1", u"بسم"}, {u"2", u""}});
   EXPECT_EQ(g.ColText(1), u"الآية\r\nبسم\r\n\r\n");
   EXPECT_EQ(g.ColText(0), u"#\r\n1\r\n2\r\n");
+}
+
+// A row written from a list of texts, from a whole row of cells, or cell by cell holds the
+// same: missing cells empty, texts beyond the last column dropped, a shorter text replacing a
+// longer one whole; every write counts as a change.
+TEST(UiStringGrid, EveryWayOfWritingARowGivesTheSameCells) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> texts;
+    std::vector<std::u16string> row;  // what the three columns then hold
+  };
+  const std::vector<Case> cases = {
+      {"all columns", {u"1", u"الحمد لله رب العالمين", u"7"}, {u"1", u"الحمد لله رب العالمين", u"7"}},
+      {"fewer texts", {u"2"}, {u"2", u"", u""}},
+      {"more texts", {u"3", u"بسم", u"4", u"extra"}, {u"3", u"بسم", u"4"}},
+      {"none", {}, {u"", u"", u""}},
+  };
+  ui::StringGrid listed(u"a"), whole(u"b");
+  for (ui::StringGrid* g : {&listed, &whole}) {
+    g->SetColCount(3);
+    g->SetRowCount(2);
+    g->SetRowCells(1, std::vector<std::u16string>{u"00001", u"a much longer text than any that follows", u"9"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = listed.DataVersion();
+    switch (c.texts.size()) {
+      case 0: listed.SetRowCells(1, std::initializer_list<std::u16string_view>{}); break;
+      case 1: listed.SetRowCells(1, {c.texts[0]}); break;
+      case 3: listed.SetRowCells(1, {c.texts[0], c.texts[1], c.texts[2]}); break;
+      default: listed.SetRowCells(1, {c.texts[0], c.texts[1], c.texts[2], c.texts[3]}); break;
+    }
+    whole.SetRowCells(1, c.texts);
+    EXPECT_EQ(listed.RowCells(1), c.row);
+    EXPECT_EQ(whole.RowCells(1), c.row);
+    EXPECT_GT(listed.DataVersion(), before);
+  }
 }
 
 TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
@@ -265,6 +303,42 @@ TEST(UiCollator, AgreesWithTheCollatorOnMixedTexts) {
     int expected = r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : (a < b ? -1 : a == b ? 0 : 1);
     ASSERT_EQ(ui::CollateCompare(a, b), expected) << i;
     ASSERT_EQ(ui::CollateCompare(a, ui::MakeCollateKey(a), b, ui::MakeCollateKey(b)), expected) << i;
+  }
+}
+
+// Many texts given at once come in the collator's order, whatever their mix: texts made of
+// quickly ranked units only (long shared beginnings, equal texts, units that differ only in
+// their secondary weight), and with units the collator alone ranks. The new places of the
+// items are given back too.
+TEST(UiStrings, SortedAssignOfManyTextsAgreesWithAStableSortByTheCollator) {
+  struct Case {
+    const char* name;
+    std::u16string units;   // drawn from
+    std::u16string prefix;  // every other text begins with it
+  };
+  const std::vector<Case> cases = {
+      {"simple units, shared beginnings", u"اب لمنهة0 1:", u"الرحمن الرحيم "},
+      {"simple units, short texts", u"ابت0", u""},
+      {"with units the collator ranks", u"ابآأإ لaA-ـ", u"قال "},
+  };
+  std::mt19937 random(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 3000; ++i) {
+      std::u16string t = i % 2 ? c.prefix : u"";
+      for (int k = std::uniform_int_distribution<int>(0, 14)(random); k > 0; --k)
+        t += c.units[std::uniform_int_distribution<size_t>(0, c.units.size() - 1)(random)];
+      texts.push_back(t);
+    }
+    std::vector<std::u16string> expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), ui::CollateLess);
+    ui::Strings s;
+    s.SetSorted(true);
+    const std::vector<std::uint32_t> order = s.AssignInOrder(std::vector<std::u16string>(texts));
+    ASSERT_EQ(s.items(), expected);
+    ASSERT_EQ(order.size(), texts.size());
+    for (size_t k = 0; k < order.size(); ++k) ASSERT_EQ(texts[order[k]], expected[k]) << k;
   }
 }
 

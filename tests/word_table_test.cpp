@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "text/tri.h"
 #include "tool_windows/Unit3.h"
 #include "tool_windows/liste.h"
+#include "ui/collator.h"
 #include "ui/text_file.h"
 #include "size_cap.h"
 #include "ui/utf.h"
@@ -398,6 +400,53 @@ TEST_F(WordTableTest, OrdersCompareWideCountsAsNumbers) {
   const ui::Strings& keys = f.Lis->Items;
   ASSERT_EQ(keys.Count(), wordRows());
   for (int r = 1; r <= wordRows(); ++r) EXPECT_EQ(keys[r - 1], table().Cell(4, r) + table().Cell(0, r) + word(r));
+}
+
+// Every order of the whole text's word table (13144 words): the hidden sorted list holds the
+// rows' keys in the collator's order, row k is the one whose key stands at place k, and every
+// row comes back whole.
+TEST_F(WordTableTest, EveryOrderOfTheWholeTextMatchesItsKeysInCollatorOrder) {
+  press(ui::VK_F11);
+  const int n = wordRows();
+  ASSERT_EQ(n, 13144);
+  // A row as it stands in every order: first appearance (written plain by the word table and
+  // with five digits by an order), word, letters, occurrences.
+  auto rowsAsSet = [&] {
+    std::vector<std::u16string> out;
+    for (int r = 1; r <= n; ++r)
+      out.push_back(num::Pad(Tri::parse_number(table().Cell(0, r)).value_or(-1), 5) + u"|" + word(r) + u"|" +
+                    table().Cell(3, r) + u"|" + table().Cell(4, r));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::u16string> whole = rowsAsSet();
+  struct Case {
+    int item;
+    std::u16string (*key)(const std::u16string& first, const std::u16string& word, const std::u16string& letters,
+                          const std::u16string& occurrences);
+  };
+  const std::vector<Case> cases = {
+      {1, [](auto& i, auto& w, auto&, auto& o) { return w + o + i; }},
+      {2, [](auto& i, auto& w, auto&, auto& o) { return Tri::invers(w) + o + i; }},
+      {3, [](auto& i, auto& w, auto& l, auto& o) { return num::Pad(std::stoi(ui::ToUtf8(l)), 2) + i + o + w; }},
+      {4, [](auto& i, auto& w, auto&, auto& o) { return o + i + w; }},
+      {0, [](auto& i, auto& w, auto&, auto& o) { return i + o + w; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    w.RadioGroup1->UserClick(c.item);
+    const std::vector<std::u16string>& keys = f.Lis->Items.items();
+    ASSERT_EQ(static_cast<int>(keys.size()), n);
+    for (int r = 1; r <= n; ++r) {
+      ASSERT_EQ(keys[static_cast<size_t>(r - 1)],
+                c.key(table().Cell(0, r), word(r), table().Cell(3, r), table().Cell(4, r)))
+          << r;
+      ASSERT_EQ(table().Cell(1, r), num::Str(r));
+    }
+    for (size_t k = 1; k < keys.size(); ++k) ASSERT_TRUE(ui::CollateLess(keys[k - 1], keys[k])) << k;
+    EXPECT_EQ(rowsAsSet(), whole);
+  }
+  for (int r = 1; r <= n; ++r) ASSERT_EQ(table().Cell(0, r), num::Pad(r, 5));
 }
 
 // ------------------------------------------------------------------------ filters and deletion

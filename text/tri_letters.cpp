@@ -226,7 +226,8 @@ namespace {
 
 // Appends the digit c to value; false once the value leaves the 32-bit range.
 bool push_digit(std::int64_t& value, char16_t c) {
-  value = value * 10 + u_charDigitValue(c);
+  // The ASCII digits, which nearly every number cell holds, without asking ICU.
+  value = value * 10 + (c >= u'0' && c <= u'9' ? c - u'0' : u_charDigitValue(c));
   return value <= std::numeric_limits<std::int32_t>::max();
 }
 

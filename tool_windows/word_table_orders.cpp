@@ -1,7 +1,9 @@
 // The word table window's own rework of its rows: the five orders, the range and divisibility
 // filters, the deletion of the selected words and the complementary word table.
+#include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "main_window/numbers.h"
 #include "main_window/order_keys.h"
@@ -54,27 +56,35 @@ void TForm3::RadioGroup1Click() {
       default: layout = {R4, I5, W}; break;
     }
     order_keys::Keys keys(layout, n);
+    // What each row holds, read once: the rows are rewritten from it in their new places, as
+    // their keys would give it back (a number in a key is never below 0).
+    struct Row {
+      std::u16string word;
+      int identity, occurrences, letters;
+    };
+    std::vector<Row> rows(static_cast<size_t>(n));
     for (int r = 1; r <= n; ++r) {
-      const std::u16string& word = g.Cell(2, r);
+      Row& row = rows[static_cast<size_t>(r - 1)];
+      row.word = g.Cell(2, r);
+      row.identity = std::max(0, CellNumber(g, 0, r));
+      row.occurrences = std::max(0, CellNumber(g, 4, r));
+      row.letters = Tri::nb_harf(row.word);
       for (size_t i = 0; i < layout.size(); ++i) {
         if (layout[i].kind != order_keys::Field::Number) continue;
         const Role role = layout[i].role;
         keys.SetNumber(r - 1, i,
-                       role == Role::Identity      ? CellNumber(g, 0, r)
-                       : role == Role::Occurrences ? CellNumber(g, 4, r)
-                                                   : Tri::nb_harf(word));
+                       role == Role::Identity      ? row.identity
+                       : role == Role::Occurrences ? row.occurrences
+                                                   : row.letters);
       }
-      keys.SetText(r - 1, item == 2 ? Tri::invers(word) : word);
+      keys.SetText(r - 1, item == 2 ? Tri::invers(row.word) : row.word);
       Gauge1->SetProgress(r);
     }
-    lis.Assign(keys.Build());
+    const std::vector<std::uint32_t> order = lis.AssignInOrder(keys.Build());
     for (int k = 1; k <= n; ++k) {
-      const std::u16string& key = lis[k - 1];
-      std::u16string word = keys.Text(key);
-      if (item == 2) word = Tri::invers(word);
-      std::u16string letters = num::Str(Tri::nb_harf(word));
-      g.SetRowCells(k, {keys.Written(key, Role::Identity), num::Str(k), std::move(word), std::move(letters),
-                        keys.Written(key, Role::Occurrences)});
+      Row& row = rows[order[static_cast<size_t>(k - 1)]];
+      g.SetRowCells(k, {num::Pad(row.identity, 5), num::Str(k), std::move(row.word), num::Str(row.letters),
+                        num::Pad(row.occurrences, 4)});
       Gauge1->SetProgress(n + k);
     }
   }

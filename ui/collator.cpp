@@ -207,7 +207,7 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& ite
     at += count;
   }
   from[n] = at;
-  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& x, const Entry& y) {
+  auto less = [&](const Entry& x, const Entry& y) {
     if (x.quick && y.quick) {
       if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
       if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
@@ -220,7 +220,32 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& ite
       if ((pa == ea) != (pb == eb)) return pa == ea;
     }
     return CollateCompare(items[x.index], items[y.index]) < 0;
-  });
+  };
+  const bool allQuick = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.quick; });
+  if (!allQuick) {
+    std::stable_sort(entries.begin(), entries.end(), less);
+  } else {
+    // The heads first, by a stable radix sort on their bytes, the lowest first (a byte that
+    // every head shares moves nothing and is skipped); then each run of equal heads, still in
+    // the order of the items, by the rest of its weights. The result is the stable sort's.
+    std::vector<Entry> moved(n);
+    for (int byte = 0; byte < 16; ++byte) {
+      const int word = byte < 8 ? 1 : 0;
+      const int shift = 8 * (byte % 8);
+      std::array<size_t, 257> start{};
+      for (const Entry& e : entries) ++start[((e.head[word] >> shift) & 0xFF) + 1];
+      if (std::find(start.begin(), start.end(), n) != start.end()) continue;
+      for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+      for (const Entry& e : entries) moved[start[(e.head[word] >> shift) & 0xFF]++] = e;
+      entries.swap(moved);
+    }
+    for (size_t i = 0; i < n;) {
+      size_t j = i + 1;
+      while (j < n && entries[j].head[0] == entries[i].head[0] && entries[j].head[1] == entries[i].head[1]) ++j;
+      if (j - i > 1) std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(j), less);
+      i = j;
+    }
+  }
   std::vector<std::uint32_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = entries[i].index;
   return order;

@@ -54,6 +54,19 @@ void StringGrid::SetCell(int col, int row, std::u16string text) {
   dataChanged();
 }
 
+void StringGrid::SetRowCells(int row, std::initializer_list<std::u16string_view> cells) {
+  if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
+  std::vector<std::u16string>& own = rows_[static_cast<size_t>(row)];
+  own.resize(static_cast<size_t>(colCount_));
+  size_t c = 0;
+  for (std::u16string_view text : cells) {
+    if (c == own.size()) break;
+    own[c++].assign(text);
+  }
+  for (; c < own.size(); ++c) own[c].clear();
+  dataChanged();
+}
+
 void StringGrid::SetRowCells(int row, std::vector<std::u16string> cells) {
   if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
   cells.resize(static_cast<size_t>(colCount_));

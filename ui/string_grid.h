@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls.h"
@@ -36,6 +38,8 @@ class StringGrid : public Control {
   void SetCell(int col, int row, std::u16string text);
   // Replaces a whole row's cells (missing cells become empty).
   void SetRowCells(int row, std::vector<std::u16string> cells);
+  // The same, each text copied into the row's own cell, whose room serves again.
+  void SetRowCells(int row, std::initializer_list<std::u16string_view> cells);
   const std::vector<std::u16string>& RowCells(int row) const { return rows_.at(static_cast<size_t>(row)); }
   // Every cell of the column, the header included, each followed by CR LF.
   std::u16string ColText(int col) const;

@@ -1,6 +1,7 @@
 #include "ui/strings.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "ui/collator.h"
@@ -111,6 +112,24 @@ void Strings::Assign(std::vector<std::u16string>&& lines) {
   items_ = std::move(lines);
   if (sorted_) SortInCollationOrder(items_);
   changed();
+}
+
+std::vector<std::uint32_t> Strings::AssignInOrder(std::vector<std::u16string>&& lines) {
+  settle();
+  std::vector<std::uint32_t> order;
+  if (sorted_) {
+    order = CollationOrder(lines);
+    std::vector<std::u16string> sorted;
+    sorted.reserve(lines.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(lines[i]));
+    items_ = std::move(sorted);
+  } else {
+    order.resize(lines.size());
+    std::iota(order.begin(), order.end(), 0u);
+    items_ = std::move(lines);
+  }
+  changed();
+  return order;
 }
 
 std::u16string Strings::Text() const {

@@ -30,6 +30,8 @@ class Strings {
   // Replaces the items; while Sorted is on they come in collation order, as if added one by one.
   void Assign(const std::vector<std::u16string>& lines);
   void Assign(std::vector<std::u16string>&& lines);
+  // As Assign, and gives for every item in its new place the index it had in `lines`.
+  std::vector<std::uint32_t> AssignInOrder(std::vector<std::u16string>&& lines);
 
   // Every item followed by CR LF.
   std::u16string Text() const;
