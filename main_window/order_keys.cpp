@@ -54,47 +54,4 @@ std::vector<std::u16string> Keys::Build() {
   return keys;
 }
 
-std::pair<size_t, size_t> Keys::span(const std::u16string& key, size_t field) const {
-  // Fields before a text field are counted from the start of the key, those after it from
-  // the end.
-  size_t from = 0;
-  for (size_t f = 0; f < field && layout_[f].kind != Field::Text; ++f) from += static_cast<size_t>(width(layout_[f]));
-  size_t after = 0;
-  for (size_t f = layout_.size(); f-- > field + 1 && layout_[f].kind != Field::Text;)
-    after += static_cast<size_t>(width(layout_[f]));
-  bool textBefore = false;
-  for (size_t f = 0; f < field; ++f) textBefore = textBefore || layout_[f].kind == Field::Text;
-  const Field& it = layout_[field];
-  if (it.kind == Field::Text) return {from, key.size() - after - from};
-  const size_t w = static_cast<size_t>(width(it));
-  if (textBefore) return {key.size() - after - w, w};
-  return {from, w};
-}
-
-long long Keys::Number(const std::u16string& key, Role role) const {
-  for (size_t f = 0; f < layout_.size(); ++f) {
-    if (layout_[f].kind != Field::Number || layout_[f].role != role) continue;
-    const auto [at, length] = span(key, f);
-    long long v = 0;
-    for (size_t i = at; i < at + length && i < key.size(); ++i) v = v * 10 + (key[i] - u'0');
-    return v;
-  }
-  return 0;
-}
-
-std::u16string Keys::Text(const std::u16string& key) const {
-  for (size_t f = 0; f < layout_.size(); ++f) {
-    if (layout_[f].kind != Field::Text) continue;
-    const auto [at, length] = span(key, f);
-    return key.substr(at, length);
-  }
-  return {};
-}
-
-std::u16string Keys::Written(const std::u16string& key, Role role) const {
-  for (const Field& f : layout_)
-    if (f.kind == Field::Number && f.role == role) return num::Pad(Number(key, role), f.width);
-  return {};
-}
-
 }  // namespace order_keys

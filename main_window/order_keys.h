@@ -40,16 +40,9 @@ class Keys {
   // The key of every row, in row order, with the number fields widened where a value needs it.
   std::vector<std::u16string> Build();
 
-  // Cut back out of a key made by Build: the number of the field with a role, and the text.
-  long long Number(const std::u16string& key, Role role) const;
-  std::u16string Text(const std::u16string& key) const;
-  // The number of a role written with its field's least digits, as the rows show it.
-  std::u16string Written(const std::u16string& key, Role role) const;
 
  private:
   int width(const Field& f) const;
-  // Where a field starts in a key and how long it is.
-  std::pair<size_t, size_t> span(const std::u16string& key, size_t field) const;
 
   Layout layout_;
   std::vector<int> widths_;  // the widened widths of the number fields
