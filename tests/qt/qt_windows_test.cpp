@@ -243,13 +243,20 @@ TEST_F(QtWindows, CloseBoxWithAltClosesAndOnlyTheKeyExports) {
   SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
   ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier);
 
-  // Alt+F4 taken by the window manager, the pointer inside the window: the export's dialog.
-  QCursor::setPos(view.geometry().center());
-  QCloseEvent byKey;
-  QSpontaneKeyEvent::setSpontaneous(&byKey);
-  QApplication::instance()->notify(&view, &byKey);
-  EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write";
-  EXPECT_TRUE(form1.Showing());
+  // Alt+F4 taken by the window manager, the pointer inside the window, in the middle of its
+  // title bar or off the window: the export's dialog.
+  const QRect frame = view.frameGeometry(), inside = view.geometry();
+  ASSERT_GT(inside.top(), frame.top()) << "the window has a title bar";
+  for (const QPoint& pointer : {inside.center(), QPoint(frame.center().x(), frame.top() + 1),
+                                QPoint(frame.right() + 50, frame.center().y())}) {
+    dialogs.clear();
+    QCursor::setPos(pointer);
+    QCloseEvent byKey;
+    QSpontaneKeyEvent::setSpontaneous(&byKey);
+    QApplication::instance()->notify(&view, &byKey);
+    EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write; pointer at " << pointer.x() << "," << pointer.y();
+    EXPECT_TRUE(form1.Showing());
+  }
 
   // The close box clicked with Alt held: the pointer is on the frame. The window closes.
   dialogs.clear();
