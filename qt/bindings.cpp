@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -865,6 +867,37 @@ constexpr int kLongLine = 65536;
 constexpr int kPieceLength = 8192;
 constexpr int kSoftEnd = 1;
 
+// The toolkit lays a text out on pages, by default of 8388607 pixels (the int range over 256).
+// A wrapped text taller than that keeps the layout busy for minutes, and the window stops
+// answering (a notebook of one ten-million-character line).
+// Such a text gets pages of kTallPage pixels, the most the fixed point holds with room to
+// spare; it then lays out whole when it is shown, a second or two for ten million characters.
+// A text too tall even for those pages is shown without wrapping: its lines and the pieces of
+// its long lines one below the other.
+constexpr double kDefaultPage = 8388607.0;
+constexpr double kTallPage = 30000000.0;
+
+// How tall the text would be wrapped to the given width, roughly.
+double WrappedHeight(const QTextDocument& doc, int width) {
+  const QFontMetricsF fm(doc.defaultFont());
+  const double perLine = std::max(1.0, width - 2 * doc.documentMargin());
+  const double lines = doc.characterCount() * fm.averageCharWidth() / perLine + doc.blockCount();
+  return lines * fm.lineSpacing();
+}
+
+// A text edit that tells when it has been resized: the toolkit then sets the page size anew.
+class PagedTextEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+  std::function<void()> afterResize;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QTextEdit::resizeEvent(e);
+    if (afterResize) afterResize();
+  }
+};
+
 // Where the text's long lines are cut: positions before which a piece starts, ascending,
 // after a blank where one is near.
 std::vector<int> SoftCuts(const std::u16string& text) {
@@ -984,7 +1017,14 @@ std::u16string WidgetText(const QTextDocument& doc) {
 class RichEditBinding : public Binding {
  public:
   RichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), rich_(static_cast<ui::RichEdit&>(c)) {
-    edit_ = new QTextEdit(parent);
+    auto* edit = new PagedTextEdit(parent);
+    // Resizes come in bursts as a window shows: the pages are fitted once, after the burst.
+    fit_ = new QTimer(edit);
+    fit_->setSingleShot(true);
+    fit_->setInterval(50);
+    QObject::connect(fit_, &QTimer::timeout, edit, [this] { fitPages(); });
+    edit->afterResize = [this] { fit_->start(); };
+    edit_ = edit;
     edit_->setAcceptRichText(false);
     edit_->setUndoRedoEnabled(false);
     widget_ = edit_;
@@ -1071,6 +1111,19 @@ class RichEditBinding : public Binding {
     paintedRuns_ = !rich_.Runs().empty();
   }
 
+  // Tall pages for a wrapped text that the default pages cannot hold, the default otherwise.
+  // A hidden text is not laid out for its pages: it is once it shows, at its width then.
+  double pageHeight() const {
+    const bool tall = edit_->isVisible() && edit_->lineWrapMode() == QTextEdit::WidgetWidth &&
+                      WrappedHeight(*edit_->document(), edit_->width()) > kDefaultPage / 2;
+    return tall ? kTallPage : -1;
+  }
+  void fitPages() {
+    QTextDocument* doc = edit_->document();
+    const double height = pageHeight();
+    if (doc->pageSize().height() != height) doc->setPageSize(QSizeF(doc->pageSize().width(), height));
+  }
+
   void applyFont(const QFont& f) override {
     Binding::applyFont(f);
     edit_->document()->setDefaultFont(f);
@@ -1083,8 +1136,6 @@ class RichEditBinding : public Binding {
       if (rich_.ReadOnly) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       else edit_->setTextInteractionFlags(Qt::TextEditorInteraction);
     }
-    auto wrap = rich_.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
-    if (edit_->lineWrapMode() != wrap) edit_->setLineWrapMode(wrap);
     auto bar = rich_.ScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (edit_->verticalScrollBarPolicy() != bar) edit_->setVerticalScrollBarPolicy(bar);
     if (force || border_ != rich_.BorderNone) edit_->setFrameShape((border_ = rich_.BorderNone) ? QFrame::NoFrame : QFrame::StyledPanel);
@@ -1110,6 +1161,11 @@ class RichEditBinding : public Binding {
       if (!same) rebuild();
       else map_.Build(*edit_->document());
     }
+    // After the text, before the caret is brought into view: how it wraps depends on it.
+    const double wrappedHeight = WrappedHeight(*edit_->document(), edit_->width());
+    auto wrap = rich_.WordWrap && wrappedHeight < kTallPage * 0.8 ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
+    if (edit_->lineWrapMode() != wrap) edit_->setLineWrapMode(wrap);
+    if (edit_->document()->pageSize().height() != pageHeight()) fit_->start();
     if (textChanged || selStart_ != rich_.SelStart() || selLength_ != rich_.SelLength()) {
       selStart_ = rich_.SelStart();
       selLength_ = rich_.SelLength();
@@ -1125,6 +1181,7 @@ class RichEditBinding : public Binding {
  private:
   ui::RichEdit& rich_;
   QTextEdit* edit_;
+  QTimer* fit_;  // fits the pages once the widget has its size
   PositionMap map_;
   std::uint64_t textVersion_ = ~0ull, runsVersion_ = ~0ull;
   bool paintedRuns_ = false;  // the widget shows coloured runs

@@ -238,11 +238,15 @@ void FormView::closeEvent(QCloseEvent* e) {
   if (!form_.Showing()) return;
   // Alt+F4 taken by the window manager: in a window whose menus give Alt+F4 a command, the
   // key runs that command (or nothing, while it is disabled) instead of closing the window.
-  // A click on the close box with Alt held closes: the pointer is then on the window's frame,
-  // outside its inside.
+  // A click on the close box with Alt held closes: the pointer is then on the title bar, at
+  // one of its ends, where the window's buttons are. Anywhere else (in the window, in the
+  // middle of its title bar, off the window) Alt+F4 came from the keyboard.
   const QPoint pointer = QCursor::pos();
-  const bool onFrame = frameGeometry().contains(pointer) && !geometry().contains(pointer);
-  if (e->spontaneous() && !onFrame && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+  const QRect frame = frameGeometry(), inside = geometry();
+  const int bar = inside.top() - frame.top();
+  const bool onButtons = bar > 0 && pointer.y() >= frame.top() && pointer.y() < inside.top() &&
+                         (pointer.x() < frame.left() + 2 * bar || pointer.x() > frame.right() - 2 * bar);
+  if (e->spontaneous() && !onButtons && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
     bool consumed = false;
     fe_.Deliver([&] { consumed = form_.KeyDown(ui::VK_F4, ui::ssAlt); });
     if (consumed) return;

@@ -1,9 +1,11 @@
 // The real program's windows through the Qt front end, where the widget's behaviour is the
 // point: lines per column and line heights of the lists, long lines cut to what fits, Tab
 // leaving the table, header widths, the wrapped caption of a narrow button, the close box with
-// Alt held, and a long factorisation that "+" still stops at once.
+// Alt held, a long factorisation that "+" still stops at once, and a notebook taller than the
+// toolkit's pages.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -241,13 +243,20 @@ TEST_F(QtWindows, CloseBoxWithAltClosesAndOnlyTheKeyExports) {
   SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
   ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier);
 
-  // Alt+F4 taken by the window manager, the pointer inside the window: the export's dialog.
-  QCursor::setPos(view.geometry().center());
-  QCloseEvent byKey;
-  QSpontaneKeyEvent::setSpontaneous(&byKey);
-  QApplication::instance()->notify(&view, &byKey);
-  EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write";
-  EXPECT_TRUE(form1.Showing());
+  // Alt+F4 taken by the window manager, the pointer inside the window, in the middle of its
+  // title bar or off the window: the export's dialog.
+  const QRect frame = view.frameGeometry(), inside = view.geometry();
+  ASSERT_GT(inside.top(), frame.top()) << "the window has a title bar";
+  for (const QPoint& pointer : {inside.center(), QPoint(frame.center().x(), frame.top() + 1),
+                                QPoint(frame.right() + 50, frame.center().y())}) {
+    dialogs.clear();
+    QCursor::setPos(pointer);
+    QCloseEvent byKey;
+    QSpontaneKeyEvent::setSpontaneous(&byKey);
+    QApplication::instance()->notify(&view, &byKey);
+    EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write; pointer at " << pointer.x() << "," << pointer.y();
+    EXPECT_TRUE(form1.Showing());
+  }
 
   // The close box clicked with Alt held: the pointer is on the frame. The window closes.
   dialogs.clear();
@@ -316,4 +325,40 @@ TEST_F(QtWindows, NotebookShowsALongLineInPiecesAndKeepsTheTextWhole) {
     EXPECT_EQ(w.RichEdit1->SelStart(), at + static_cast<int>(c.inserted.size())) << "typed at " << at;
     EXPECT_EQ(w.RichEdit1->SelLength(), 0);
   }
+}
+
+TEST_F(QtWindows, NotebookTallerThanTheToolkitsPagesLaysOutToItsEnd) {
+  // The toolkit's default pages hold 8388607 pixels of text; a wrapped text taller than that
+  // lays out again and again and the window stops answering. A narrow notebook of a million
+  // characters wraps to hundreds of thousands of lines: it gets taller pages, and its end can
+  // be reached.
+  constexpr double kDefaultPage = 8388607;
+  TForm5& w = program->Form5();
+  std::u16string text;
+  while (text.size() < 1'200'000) text += u"بسم ";
+  text += u"\r\nآخر";
+  w.RichEdit1->SetText(text);
+  qt::FormView& view = ShowTool(w);
+  auto* edit = Child<QTextEdit>(view, "RichEdit1");
+  ASSERT_NE(edit, nullptr);
+  // Pages are fitted once the window has its size.
+  auto settle = [&](auto done) {
+    for (int i = 0; i < 100 && !done(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  };
+  EXPECT_LT(edit->document()->pageSize().height(), 0) << "at its own width the text fits the default pages";
+
+  view.resize(90, view.height());
+  settle([&] { return edit->document()->pageSize().height() > kDefaultPage; });
+  ASSERT_GT(edit->document()->pageSize().height(), kDefaultPage);
+  EXPECT_EQ(edit->lineWrapMode(), QTextEdit::WidgetWidth) << "the text still wraps";
+  fe.Deliver([&] { w.RichEdit1->SetSelStart(static_cast<int>(text.size())); });
+  QApplication::processEvents();
+  EXPECT_GT(edit->document()->documentLayout()->documentSize().height(), kDefaultPage);
+  EXPECT_TRUE(edit->viewport()->rect().intersects(edit->cursorRect())) << "the end of the text is on view";
+  EXPECT_EQ(edit->textCursor().block().text(), QString::fromUtf8("آخر"));
+
+  // A short text again: the default pages, laid out as it is needed.
+  fe.Deliver([&] { w.RichEdit1->SetText(u"بسم الله الرحمن الرحيم"); });
+  settle([&] { return edit->document()->pageSize().height() < 0; });
+  EXPECT_LT(edit->document()->pageSize().height(), 0);
 }
