@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/project1.h"
+#include "foreign_files.h"
 #include "size_cap.h"
 #include "main_window/tform1.h"
 #include "temp_home.h"
@@ -215,15 +216,7 @@ TEST_F(NotebookTest, StartUpFailuresAreReportedAndStartUpGoesOn) {
 // ------------------------------------------------------------------ nothing the user wrote is lost
 
 TEST_F(NotebookTest, NotesInEveryEncodingOfOtherSystemsAreReadAndKept) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {"UTF-8 without a mark, as Linux editors write", "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n"},
-      {"Windows-1256 from Arabic Windows", "\xC7\xE1\xE1\xE5\r\n"},
-  };
-  for (const Case& c : cases) {
+  for (const foreign_files::Case& c : foreign_files::kAllah) {
     SCOPED_TRACE(c.what);
     home.write("morvala/obs", c.bytes);
     TForm5& n = run();

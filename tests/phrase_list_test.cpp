@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foreign_files.h"
 #include "main_window_fixture.h"
 #include "size_cap.h"
 #include "tool_windows/liste.h"
@@ -318,15 +319,7 @@ TEST_F(PhraseListTest, AFileThatCannotBeReadOrWrittenEndsInTheErrorBoxAndChanges
 }
 
 TEST_F(PhraseListTest, ListsFromOtherSystemsAreReadAndEveryCharacterComesBack) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {"UTF-8 without a mark, as Linux editors write", "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87\r\n"},
-      {"Windows-1256 from Arabic Windows", "\xC7\xE1\xE1\xE5\r\n"},
-  };
-  for (const Case& c : cases) {
+  for (const foreign_files::Case& c : foreign_files::kAllah) {
     SCOPED_TRACE(c.what);
     writeBytes("in.txt", c.bytes);
     host.fileAnswers = {file("in.txt")};

@@ -21,19 +21,14 @@
 #include <QTimer>
 
 #include "qt/front_end.h"
+#include "qt_program.h"
 #include "ui/list_box.h"
 #include "ui/rich_edit.h"
 #include "ui/string_grid.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "front_end_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
-  return *app;
-}
+using qt_test::App;
 
 // A window laid out like the main window, small.
 struct Demo : ui::Form {

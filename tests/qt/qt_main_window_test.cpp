@@ -17,37 +17,13 @@
 #include "app/project1.h"
 #include "main_window/tform1.h"
 #include "qt/front_end.h"
+#include "qt_program.h"
 #include "tool_windows/observation.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "qt_main_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
-  return *app;
-}
-
-// The program with its main window shown through the front end; the dialogs the front end
-// would show are collected in `dialogs`.
-class QtMainWindow : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { App(); }
-
-  QtMainWindow() {
-    fe.onDialog = [this](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
-    program.emplace(fe);
-    fe.Attach(program->Application());
-    fe.ShowMain();
-    QApplication::processEvents();
-  }
-  ~QtMainWindow() override { fe.Detach(); }
-
-  qt::FrontEnd fe;
-  std::vector<QString> dialogs;
-  std::optional<app::Project1> program;
-};
+// The program with its main window shown through the front end.
+using QtMainWindow = qt_test::ShownProgram;
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "main_window/tform1.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
+#include "qt_program.h"
 #include "tool_windows/Ikhtiyar.h"
 #include "tool_windows/Unit2.h"
 #include "tool_windows/Unit6.h"
@@ -41,27 +42,8 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "qt_windows_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives until the process ends
-  return *app;
-}
-
-class QtWindows : public ::testing::Test {
+class QtWindows : public qt_test::ShownProgram {
  protected:
-  static void SetUpTestSuite() { App(); }
-
-  QtWindows() {
-    fe.onDialog = [this](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
-    program.emplace(fe);
-    fe.Attach(program->Application());
-    fe.ShowMain();
-    QApplication::processEvents();
-  }
-  ~QtWindows() override { fe.Detach(); }
-
   // Shows a tool window without its modal loop and returns its widget.
   qt::FormView& ShowTool(ui::Form& form) {
     form.Show();
@@ -81,10 +63,6 @@ class QtWindows : public ::testing::Test {
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(target, &e);
   }
-
-  qt::FrontEnd fe;
-  std::vector<QString> dialogs;
-  std::optional<app::Project1> program;
 };
 
 }  // namespace
