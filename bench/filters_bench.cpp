@@ -5,20 +5,13 @@
 #include <memory>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "ui/scripted_host.h"
 
 namespace {
 
-struct FilterProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
-  FilterProgram() {
-    form.Show();
-    form.Resized(1280, 800);
-  }
-};
+using FilterProgram = bench_program::ShownProgram;
 
 // Excluding the verses of three words keeps almost all 6236 rows: every row is read, copied
 // and renumbered, then the totals are taken. The all-verses view restores the table between

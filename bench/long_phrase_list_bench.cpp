@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "tool_windows/Unit3.h"
 #include "text/builtin_text.h"
@@ -20,15 +21,10 @@
 
 namespace {
 
-struct LongListProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
+struct LongListProgram : bench_program::ShownProgram {
   TForm3& words = program->Form3();
   TForm4& list = program->Form4();
   LongListProgram() {
-    form.Show();
-    form.Resized(1280, 800);
     form.N13Click();  // F11: the whole text's word table
     words.N22Click();  // clear the phrase list, then add all words (independent matching)
   }

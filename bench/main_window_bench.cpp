@@ -5,20 +5,13 @@
 #include <memory>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "ui/scripted_host.h"
 
 namespace {
 
-struct Program {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
-  Program() {
-    form.Show();
-    form.Resized(1280, 800);
-  }
-};
+using Program = bench_program::ShownProgram;
 
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {

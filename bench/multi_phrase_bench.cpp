@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "tool_windows/liste.h"
@@ -21,14 +22,9 @@ const std::vector<std::u16string> kLetters = {u"ا", u"ب", u"ت", u"ث", u"ج",
                                               u"ق", u"ك", u"ل", u"م", u"ن", u"ه", u"و", u"ي"};
 const std::vector<std::u16string> kWords = {u"الله", u"الرحمن", u"الرحيم", u"رب", u"العالمين"};
 
-struct PhraseProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
+struct PhraseProgram : bench_program::ShownProgram {
   TForm4& list = program->Form4();
   explicit PhraseProgram(const std::vector<std::u16string>& phrases, bool independent) {
-    form.Show();
-    form.Resized(1280, 800);
     list.ListBox1->Items.Assign(phrases);
     list.ShowCount();
     (independent ? list.RadioButton2 : list.RadioButton1)->UserClick();

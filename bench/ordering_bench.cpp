@@ -6,19 +6,15 @@
 #include <memory>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "ui/scripted_host.h"
 
 namespace {
 
-struct OrderingProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
+struct OrderingProgram : bench_program::ShownProgram {
   int repaints = 0;
   OrderingProgram() {
-    form.Show();
-    form.Resized(1280, 800);
     form.Gauge1->OnRepaint = [this] { ++repaints; };
   }
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/numbers.h"
 #include "main_window/search_core.h"
 #include "main_window/tform1.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-struct SearchProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
-  SearchProgram() {
-    form.Show();
-    form.Resized(1280, 800);
-  }
-};
+using SearchProgram = bench_program::ShownProgram;
 
 // The occurrence count alone over the 6236 verses of the apart variant.
 void BM_CountOnly(benchmark::State& state, const char16_t* phrase) {

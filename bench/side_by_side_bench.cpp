@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "ui/scripted_host.h"
@@ -51,15 +52,7 @@ const TextFile& File() {
   return file;
 }
 
-struct ShownProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
-  ShownProgram() {
-    form.Show();
-    form.Resized(1280, 800);
-  }
-};
+using ShownProgram = bench_program::ShownProgram;
 
 double Millis(const std::function<void()>& run) {
   const auto start = std::chrono::steady_clock::now();

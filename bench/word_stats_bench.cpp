@@ -7,21 +7,17 @@
 #include <string>
 
 #include "app/project1.h"
+#include "bench/shown_program.h"
 #include "main_window/tform1.h"
 #include "tool_windows/Unit3.h"
 #include "ui/scripted_host.h"
 
 namespace {
 
-struct WordsProgram {
-  ui::ScriptedHost host;
-  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
-  TForm1& form = program->Form1();
+struct WordsProgram : bench_program::ShownProgram {
   TForm3& words = program->Form3();
   int repaints = 0;
   WordsProgram() {
-    form.Show();
-    form.Resized(1280, 800);
     form.Gauge1->OnRepaint = [this] { ++repaints; };
   }
 };

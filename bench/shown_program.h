@@ -1,0 +1,23 @@
+// The program as the benchmarks run it: every window created with a scripted host, the main
+// window shown at a usual size.
+#pragma once
+
+#include <memory>
+
+#include "app/project1.h"
+#include "main_window/tform1.h"
+#include "ui/scripted_host.h"
+
+namespace bench_program {
+
+struct ShownProgram {
+  ui::ScriptedHost host;
+  std::unique_ptr<app::Project1> program = std::make_unique<app::Project1>(host);
+  TForm1& form = program->Form1();
+  ShownProgram() {
+    form.Show();
+    form.Resized(1280, 800);
+  }
+};
+
+}  // namespace bench_program
