@@ -19,42 +19,14 @@ inline constexpr const char16_t* kRepetitionOption = u" التكرار";
 
 // Word and letter totals of the verse table: the word and letter counts of the whole text
 // column (every cell, the header "نص الآية الكريمة" included, each followed by CR LF) less the
-// header's 3 words and 14 letters. The column is counted cell by cell, as one text.
+// header's 3 words and 14 letters.
 struct Totals {
   long long words = 0;
   long long letters = 0;
 };
 inline Totals VerseTableTotals(const TForm1& f) {
-  const ui::StringGrid& g = *f.StringGrid1;
-  // Words of the joined column: 1 + the word ends between its first and its last letter, a
-  // word end being a blank followed by a non-blank, or a CR. Ends after the last letter seen
-  // so far wait in `pending` until another letter comes.
-  bool started = false;
-  long long ends = 0, pending = 0, letters = 0;
-  auto letter = [&] {
-    if (started) ends += pending;
-    started = true;
-    pending = 0;
-  };
-  for (int r = 0; r < g.RowCount(); ++r) {
-    const std::u16string& cell = g.Cell(4, r);
-    const size_t n = cell.size();
-    const int cellLetters = Tri::nb_harf(cell);
-    letters += cellLetters;
-    if (n > 0 && Tri::is_harf(cell.front()) && Tri::is_harf(cell.back())) {
-      // From its first letter to its last the cell holds nb_kalimat - 1 word ends.
-      letter();
-      ends += Tri::nb_kalimat(cell) - 1;
-    } else if (cellLetters > 0 || started) {
-      for (size_t i = 0; i < n; ++i) {
-        const char16_t c = cell[i];
-        if (Tri::is_harf(c)) letter();
-        else if ((c == u' ' && (i + 1 == n || cell[i + 1] != u' ')) || c == u'\r') ++pending;
-      }
-    }
-    ++pending;  // the CR after the cell; its LF is no word end
-  }
-  return {started ? ends + 1 - 3 : -3, letters - 14};
+  const std::u16string column = f.StringGrid1->ColText(4);
+  return {Tri::nb_kalimat(column) - 3, Tri::nb_harf(column) - 14};
 }
 
 // "    مجموع الكلمات " + W + "    مجموع الحروف " + L of the verse table.
