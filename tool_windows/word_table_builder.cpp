@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "main_window/numbers.h"
@@ -36,47 +35,6 @@ Tails DefaultTails() {
 }
 
 namespace {
-
-// The gauge as the scan drives it: its position becomes the position that completes each word.
-// A position that leaves the shown percentage as it is only waits to be written, and the last
-// one is written when the scan ends, so the gauge repaints at the same moments and ends at the
-// same position as when every word writes it.
-class ScanGauge {
- public:
-  explicit ScanGauge(ui::Gauge& gauge) : gauge_(gauge) { Bounds(); }
-  void Reach(int p) {
-    if (p >= low_ && p <= high_) {
-      pending_ = p;
-      return;
-    }
-    gauge_.SetProgress(p);
-    pending_ = -1;
-    Bounds();
-  }
-  void Finish() {
-    if (pending_ >= 0) gauge_.SetProgress(pending_);
-  }
-
- private:
-  // The positions that show the gauge's present percentage.
-  void Bounds() {
-    const long long span = static_cast<long long>(gauge_.MaxValue) - gauge_.MinValue;
-    constexpr long long kFar = std::numeric_limits<int>::max();
-    if (span <= 0) {
-      low_ = -kFar - 1;
-      high_ = kFar;
-      return;
-    }
-    const long long q = gauge_.PercentDone();
-    // The first position of percentage q: MinValue + ceil(q * span / 100).
-    auto first = [&](long long percent) { return gauge_.MinValue + (percent * span + 99) / 100; };
-    low_ = q == 0 ? -kFar - 1 : first(q);
-    high_ = q == 100 ? kFar : first(q + 1) - 1;
-  }
-  ui::Gauge& gauge_;
-  long long low_ = 0, high_ = 0;
-  int pending_ = -1;
-};
 
 // The distinct words found so far, by their code units: open addressing over the entries.
 class WordIndex {
@@ -133,7 +91,6 @@ Words Scan(const std::u16string& text, int start, const WordTest& test, ui::Gaug
   const auto& harf = Tri::harf_table();
   const size_t length = text.size();
   gauge.MaxValue = static_cast<int>(length);
-  ScanGauge progress(gauge);
   WordIndex index(out.entries);
   std::u16string word;  // the word as the test takes it
   const char16_t* const t = text.data();
@@ -154,9 +111,8 @@ Words Scan(const std::u16string& text, int start, const WordTest& test, ui::Gaug
       ++out.T;
       index.Add(w);
     }
-    progress.Reach(static_cast<int>(p + 1));
+    gauge.SetProgress(static_cast<int>(p + 1));
   }
-  progress.Finish();
   return out;
 }
 
