@@ -136,6 +136,18 @@ bool allSimple(const Order& o, const char16_t* p, size_t n) {
   return missing != 0;
 }
 
+// The weights of a text that is simple throughout, into w[0, 2 * size + 1): the primary ranks,
+// a 0 (below every rank, so a text sorts before its continuations), then the secondary ranks
+// plus 1.
+template <class Weight>
+void writeWeights(const Order& o, const std::u16string& s, Weight* w) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    w[i] = static_cast<Weight>(o.rank[s[i]]);
+    w[s.size() + 1 + i] = static_cast<Weight>(o.secondary[s[i]] + 1);
+  }
+  w[s.size()] = 0;
+}
+
 // The quick comparison of two texts that are simple throughout: <0 or >0, or 0 when it cannot
 // decide (a unit that is not simple, or texts the collator finds equal).
 int quickCompare(const Order& o, const std::u16string& a, const std::u16string& b) {
@@ -172,7 +184,7 @@ int CollateCompare(const std::u16string& a, const std::u16string& b) {
 std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& items) {
   const Order& o = order();
   const size_t n = items.size();
-  // The prepared form of every text that is simple throughout, as in MakeCollateKey, all in
+  // The weights of every text that is simple throughout, as a collation key holds them, all in
   // one buffer; its first eight weights, as two numbers, decide most comparisons, the rest of
   // the weights or, for a text that is not simple, the collator decide the others.
   struct Entry {
@@ -197,11 +209,7 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& ite
     if (!e.quick) continue;
     const std::u16string& s = items[i];
     std::uint16_t* w = weights.data() + at;
-    for (size_t k = 0; k < s.size(); ++k) {
-      w[k] = o.rank[s[k]];
-      w[s.size() + 1 + k] = static_cast<std::uint16_t>(o.secondary[s[k]] + 1);
-    }
-    w[s.size()] = 0;
+    writeWeights(o, s, w);
     const size_t count = 2 * s.size() + 1;
     for (size_t k = 0; k < 8 && k < count; ++k) e.head[k / 4] |= static_cast<std::uint64_t>(w[k]) << (16 * (3 - k % 4));
     at += count;
@@ -255,13 +263,8 @@ CollateKey MakeCollateKey(const std::u16string& s) {
   const Order& o = order();
   CollateKey key;
   if (!allSimple(o, s.data(), s.size())) return key;
-  // Primary ranks, a 0 (below every rank, so a text sorts before its continuations), then the
-  // secondary ranks plus 1.
   key.weights.resize(2 * s.size() + 1);
-  for (size_t i = 0; i < s.size(); ++i) {
-    key.weights[i] = static_cast<char16_t>(o.rank[s[i]]);
-    key.weights[s.size() + 1 + i] = static_cast<char16_t>(o.secondary[s[i]] + 1);
-  }
+  writeWeights(o, s, key.weights.data());
   key.quick = true;
   return key;
 }

@@ -9,19 +9,6 @@
 
 namespace ui {
 
-namespace {
-
-// Puts texts in collation order, equal ones keeping their order.
-void SortInCollationOrder(std::vector<std::u16string>& items) {
-  const std::vector<std::uint32_t> order = CollationOrder(items);
-  std::vector<std::u16string> sorted;
-  sorted.reserve(items.size());
-  for (std::uint32_t i : order) sorted.push_back(std::move(items[i]));
-  items = std::move(sorted);
-}
-
-}  // namespace
-
 void Strings::changed() {
   ++version_;
   if (OnChange) OnChange();
@@ -107,12 +94,7 @@ int Strings::IndexOf(const std::u16string& s) const {
 
 void Strings::Assign(const std::vector<std::u16string>& lines) { Assign(std::vector<std::u16string>(lines)); }
 
-void Strings::Assign(std::vector<std::u16string>&& lines) {
-  settle();
-  items_ = std::move(lines);
-  if (sorted_) SortInCollationOrder(items_);
-  changed();
-}
+void Strings::Assign(std::vector<std::u16string>&& lines) { AssignInOrder(std::move(lines)); }
 
 std::vector<std::uint32_t> Strings::AssignInOrder(std::vector<std::u16string>&& lines) {
   settle();
@@ -151,8 +133,8 @@ void Strings::SetSorted(bool on) {
   settle();
   if (on == sorted_) return;
   sorted_ = on;
-  if (on) SortInCollationOrder(items_);
-  changed();
+  if (on) AssignInOrder(std::move(items_));  // the items themselves, put in order
+  else changed();
 }
 
 }  // namespace ui
