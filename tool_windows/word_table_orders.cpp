@@ -83,7 +83,7 @@ void TForm3::RadioGroup1Click() {
     const std::vector<std::uint32_t> order = lis.AssignInOrder(keys.Build());
     for (int k = 1; k <= n; ++k) {
       Row& row = rows[order[static_cast<size_t>(k - 1)]];
-      g.SetRowCells(k, {num::Pad(row.identity, 5), num::Str(k), std::move(row.word), num::Str(row.letters),
+      g.SetRowCells(k, {num::Pad(row.identity, 5), num::Str(k), row.word, num::Str(row.letters),
                         num::Pad(row.occurrences, 4)});
       Gauge1->SetProgress(n + k);
     }
