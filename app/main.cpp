@@ -15,9 +15,9 @@
 #include <unistd.h>
 #endif
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "qt/front_end.h"
-#include "tool_windows/observation.h"
+#include "tool_windows/notebook_window.h"
 
 #ifndef _WIN32
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/project1.h"
-#include "tool_windows/Unit6.h"
+#include "app/program.h"
+#include "tool_windows/factorisation_window.h"
 #include "ui/scripted_host.h"
 
 namespace {

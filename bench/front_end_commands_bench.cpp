@@ -20,11 +20,11 @@
 #include <optional>
 #include <utility>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/front_end_app.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "qt/front_end.h"
-#include "tool_windows/Unit3.h"
+#include "tool_windows/word_table_window.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include <memory>
 #include <string>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/front_end_app.h"
 #include "qt/front_end.h"
-#include "tool_windows/Unit6.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/observation.h"
-#include "ui/rich_edit.h"
+#include "tool_windows/factorisation_window.h"
+#include "tool_windows/notebook_window.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/list_box.h"
+#include "ui/rich_edit.h"
 #include "ui/scripted_host.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/shown_program.h"
-#include "main_window/tform1.h"
-#include "tool_windows/Unit3.h"
+#include "main_window/main_window.h"
 #include "text/builtin_text.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/phrase_search.h"
+#include "tool_windows/phrase_list_matching.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/scripted_host.h"
 #include "ui/utf.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/shown_program.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "text/builtin_text.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/phrase_search.h"
+#include "tool_windows/phrase_list_matching.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/scripted_host.h"
 
 namespace {

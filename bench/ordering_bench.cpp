@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/shown_program.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "ui/scripted_host.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/shown_program.h"
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_core.h"
-#include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "text/tri.h"
 #include "ui/scripted_host.h"

@@ -2,8 +2,8 @@
 // the whole verse table (Ctrl+F11), and a letter-box click on the longest surah.
 #include <benchmark/benchmark.h>
 
-#include "app/project1.h"
-#include "main_window/tform1.h"
+#include "app/program.h"
+#include "main_window/main_window.h"
 #include "text/tri.h"
 #include "ui/scripted_host.h"
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "bench/shown_program.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "text/builtin_text.h"
 #include "ui/scripted_host.h"
 #include "ui/utf.h"

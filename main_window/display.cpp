@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // selected ones, with or without the verse texts), the display box as rich text, the letter box
 // under a heading, and either text variant as a whole. Every file is named in SaveDialog1 and
 // gets ".doc" appended.
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 #include "ui/text_file.h"
 

@@ -1,6 +1,6 @@
 // The keys that the main window reads before its controls. Menu shortcuts and the two edit
 // actions are handled before these (by the window's key routing).
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 
 namespace {
 

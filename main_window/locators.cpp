@@ -6,8 +6,8 @@
 #include <string>
 
 #include "main_window/locate_core.h"
+#include "main_window/main_window.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 
 using search_frame::CellNumber;

@@ -1,8 +1,8 @@
 // The opening rules of the main window's menus: each menu sets the enabled state or the
 // visibility of its items from the state of the window when it opens (or when one of its
 // shortcuts is pressed). A rule touches only the items it names; the others keep their state.
-#include "main_window/tform1.h"
-#include "tool_windows/liste.h"
+#include "main_window/main_window.h"
+#include "tool_windows/phrase_list_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Connects the main window's menu items to their commands, the menus to their opening rules,
 // and the window's keys and the display box, status line and letter box events to their
 // handlers. A command family that arrives later connects its items here.
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 
 void TForm1::wire_menus() {
   auto on = [](ui::MenuItem* item, std::function<void()> command) { item->OnClick = std::move(command); };

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/builtin_text.h"
 
 using search_frame::AddRepetitionOption;

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_core.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 
 using search_frame::AddRepetitionOption;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 
 namespace search_frame {

@@ -1,7 +1,7 @@
 // The whole-table views: all verses (F3), all surahs (F4) and the variant switch (F2).
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "text/tri.h"
 

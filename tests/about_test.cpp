@@ -1,9 +1,9 @@
 // The about box: its layout, the credits text, and what every showing sets.
 #include <gtest/gtest.h>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "temp_home.h"
-#include "tool_windows/propse.h"
+#include "tool_windows/about_box.h"
 #include "ui/scripted_host.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "main_window/search_frame.h"
 #include "main_window_fixture.h"
-#include "tool_windows/Ikhtiyar.h"
-#include "tool_windows/Unit2.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/choose_surahs_window.h"
+#include "tool_windows/goto_verse_dialog.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/list_box.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "main_window/search_frame.h"
 #include "main_window_fixture.h"
-#include "tool_windows/ayats.h"
+#include "tool_windows/choose_verses_window.h"
 
 namespace {
 

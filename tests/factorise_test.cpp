@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "main_window_fixture.h"
 #include "main_window/numbers.h"
-#include "tool_windows/Unit6.h"
+#include "main_window_fixture.h"
+#include "tool_windows/factorisation_window.h"
 #include "ui/utf.h"
 
 namespace {

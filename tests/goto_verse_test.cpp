@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "main_window_fixture.h"
 #include "main_window/numbers.h"
-#include "tool_windows/Unit2.h"
+#include "main_window_fixture.h"
+#include "tool_windows/goto_verse_dialog.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/project1.h"
-#include "main_window/tform1.h"
+#include "app/program.h"
+#include "main_window/main_window.h"
 #include "text/tri.h"
 #include "ui/scripted_host.h"
 

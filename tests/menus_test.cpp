@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/unit1_menus.h"
+#include "main_window/menus.h"
 #include "tests/main_window_fixture.h"
 #include "ui/application.h"
 #include "ui/form.h"

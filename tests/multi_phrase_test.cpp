@@ -10,8 +10,8 @@
 #include "main_window/search_frame.h"
 #include "main_window_fixture.h"
 #include "text/builtin_text.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/phrase_search.h"
+#include "tool_windows/phrase_list_matching.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/utf.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "foreign_files.h"
+#include "main_window/main_window.h"
 #include "size_cap.h"
-#include "main_window/tform1.h"
 #include "temp_home.h"
-#include "tool_windows/observation.h"
+#include "tool_windows/notebook_window.h"
 #include "ui/scripted_host.h"
 #include "ui/text_file.h"
 

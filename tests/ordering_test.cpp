@@ -10,8 +10,8 @@
 
 #include "main_window/numbers.h"
 #include "search_fixture.h"
-#include "tool_windows/ayats.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/choose_verses_window.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/types.h"
 
 namespace {

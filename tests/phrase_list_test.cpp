@@ -9,7 +9,7 @@
 #include "foreign_files.h"
 #include "main_window_fixture.h"
 #include "size_cap.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/text_file.h"
 
 namespace {

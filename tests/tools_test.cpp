@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
 #include "main_window/rules_document.h"
+#include "main_window_fixture.h"
 #include "size_cap.h"
-#include "tool_windows/Unit3.h"
-#include "tool_windows/ayats.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/choose_verses_window.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/utf.h"
 
 namespace {

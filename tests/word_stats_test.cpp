@@ -7,7 +7,7 @@
 
 #include "main_window/numbers.h"
 #include "text/tri.h"
-#include "tool_windows/Unit3.h"
+#include "tool_windows/word_table_window.h"
 #include "word_table_fixture.h"
 
 namespace {

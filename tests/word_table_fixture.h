@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "search_fixture.h"
-#include "tool_windows/Unit3.h"
+#include "tool_windows/word_table_window.h"
 
 class WordTableWindowTest : public MainWindowTest {
  protected:

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "main_window/numbers.h"
+#include "size_cap.h"
 #include "text/tri.h"
-#include "tool_windows/Unit3.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/collator.h"
 #include "ui/text_file.h"
-#include "size_cap.h"
 #include "ui/utf.h"
 #include "word_table_fixture.h"
 

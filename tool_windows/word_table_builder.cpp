@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit3.h"
+#include "tool_windows/word_table_window.h"
 
 namespace word_table {
 

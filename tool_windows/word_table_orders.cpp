@@ -5,13 +5,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/order_keys.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit3.h"
 #include "tool_windows/word_table_builder.h"
+#include "tool_windows/word_table_window.h"
 
 namespace {
 

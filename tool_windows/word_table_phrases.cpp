@@ -4,11 +4,11 @@
 #include <string>
 #include <unordered_set>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit3.h"
-#include "tool_windows/liste.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 
 namespace {
 

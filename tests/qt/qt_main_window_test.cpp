@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/project1.h"
-#include "main_window/tform1.h"
+#include "app/program.h"
+#include "main_window/main_window.h"
 #include "qt/front_end.h"
 #include "qt_program.h"
-#include "tool_windows/observation.h"
+#include "tool_windows/notebook_window.h"
 
 namespace {
 

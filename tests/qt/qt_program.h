@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/project1.h"
+#include "app/program.h"
 #include "qt/front_end.h"
 
 namespace qt_test {

@@ -25,19 +25,19 @@
 #include <optional>
 #include <vector>
 
-#include "app/project1.h"
-#include "main_window/tform1.h"
+#include "app/program.h"
+#include "main_window/main_window.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
 #include "qt_program.h"
-#include "tool_windows/Ikhtiyar.h"
-#include "tool_windows/Unit2.h"
-#include "tool_windows/Unit6.h"
-#include "tool_windows/ayats.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/observation.h"
-#include "ui/rich_edit.h"
+#include "tool_windows/choose_surahs_window.h"
+#include "tool_windows/choose_verses_window.h"
+#include "tool_windows/factorisation_window.h"
+#include "tool_windows/goto_verse_dialog.h"
+#include "tool_windows/notebook_window.h"
+#include "tool_windows/phrase_list_window.h"
 #include "ui/list_box.h"
+#include "ui/rich_edit.h"
 #include "ui/string_grid.h"
 
 namespace {

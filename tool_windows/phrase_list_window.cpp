@@ -1,11 +1,11 @@
 // The phrase list window: its layout, its menu, and the commands that add, delete, clear, save
-// and load phrases. The multi-phrase searches of its menu are in phrase_search.cpp.
-#include "tool_windows/liste.h"
+// and load phrases. The multi-phrase searches of its menu are in phrase_list_searches.cpp.
+#include "tool_windows/phrase_list_window.h"
 
 #include <algorithm>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 
 TForm4::TForm4(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form4"), Forms(forms) {
   Caption = u"قائمة العبارات";

@@ -1,4 +1,4 @@
-#include "main_window/unit1_menus.h"
+#include "main_window/menus.h"
 
 using ui::MenuItem;
 using ui::ShortCut;

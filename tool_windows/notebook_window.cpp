@@ -1,4 +1,4 @@
-#include "tool_windows/observation.h"
+#include "tool_windows/notebook_window.h"
 
 #include <cstdlib>
 #include <exception>

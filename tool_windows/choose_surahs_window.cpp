@@ -1,13 +1,13 @@
-#include "tool_windows/Ikhtiyar.h"
+#include "tool_windows/choose_surahs_window.h"
 
 #include <array>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit2.h"
+#include "tool_windows/goto_verse_dialog.h"
 
 TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
     : ui::Form(app, u"Ikhtiyar_Souar"), Forms(forms) {

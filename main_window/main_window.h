@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "main_window/menus.h"
 #include "main_window/program_forms.h"
-#include "main_window/unit1_menus.h"
-#include "main_window/unit1_state.h"
+#include "main_window/shared_state.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/host.h"

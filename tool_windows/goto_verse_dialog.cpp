@@ -1,7 +1,7 @@
-#include "tool_windows/Unit2.h"
+#include "tool_windows/goto_verse_dialog.h"
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "main_window/search_core.h"
 #include "text/tri.h"
-#include "tool_windows/phrase_search.h"
+#include "tool_windows/phrase_list_matching.h"
 
 namespace phrase_search {
 

@@ -1,4 +1,4 @@
-#include "tool_windows/propse.h"
+#include "tool_windows/about_box.h"
 
 #include <vector>
 

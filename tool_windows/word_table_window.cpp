@@ -1,13 +1,13 @@
-#include "tool_windows/Unit3.h"
+#include "tool_windows/word_table_window.h"
 
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit6.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/observation.h"
+#include "tool_windows/factorisation_window.h"
+#include "tool_windows/notebook_window.h"
+#include "tool_windows/phrase_list_window.h"
 #include "tool_windows/word_table_builder.h"
 
 namespace {

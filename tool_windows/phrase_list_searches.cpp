@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/phrase_search.h"
+#include "tool_windows/phrase_list_matching.h"
+#include "tool_windows/phrase_list_window.h"
 
 namespace {
 

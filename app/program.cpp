@@ -1,15 +1,15 @@
-#include "app/project1.h"
+#include "app/program.h"
 
+#include "main_window/main_window.h"
 #include "main_window/program_forms.h"
-#include "main_window/tform1.h"
-#include "tool_windows/Ikhtiyar.h"
-#include "tool_windows/Unit2.h"
-#include "tool_windows/Unit3.h"
-#include "tool_windows/Unit6.h"
-#include "tool_windows/ayats.h"
-#include "tool_windows/liste.h"
-#include "tool_windows/observation.h"
-#include "tool_windows/propse.h"
+#include "tool_windows/about_box.h"
+#include "tool_windows/choose_surahs_window.h"
+#include "tool_windows/choose_verses_window.h"
+#include "tool_windows/factorisation_window.h"
+#include "tool_windows/goto_verse_dialog.h"
+#include "tool_windows/notebook_window.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 // that the commands call at their end (tormel, bit, nigatif).
 #include <algorithm>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 #include "text/builtin_text.h"
 #include "text/tri.h"
 

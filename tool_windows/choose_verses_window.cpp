@@ -1,14 +1,14 @@
-#include "tool_windows/ayats.h"
+#include "tool_windows/choose_verses_window.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "main_window/search_frame.h"
-#include "main_window/tform1.h"
 #include "text/tri.h"
-#include "tool_windows/Unit2.h"
+#include "tool_windows/goto_verse_dialog.h"
 
 TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form8"), Forms(forms) {
   Caption = u"إختيار آيات لعرضها في الجدول";

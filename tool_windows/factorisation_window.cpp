@@ -1,9 +1,9 @@
-#include "tool_windows/Unit6.h"
+#include "tool_windows/factorisation_window.h"
 
 #include <limits>
 
+#include "main_window/main_window.h"
 #include "main_window/numbers.h"
-#include "main_window/tform1.h"
 
 namespace {
 
