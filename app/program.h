@@ -1,5 +1,9 @@
 // The program: the application object "Zendrik" and its nine windows, created in a fixed
 // order. Headless: the Qt front end shows what this builds, the tests drive it directly.
+//
+// This folder: program.{h,cpp}, the program object; main.cpp, the desktop program that shows it
+// through the Qt front end; make_rules_document.cpp, the build tool that writes the
+// rules-of-counting document.
 #pragma once
 
 #include <memory>

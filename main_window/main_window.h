@@ -1,8 +1,11 @@
 // The main window of unit Unit1: the verse table and surah table, the display box, the letter
 // box, the status line and the view bar, with the unit's shared state (Unit1) and its menus.
 //
-// The class is shared by several command families, each in source files of its own; keep the
-// sections below in order and add a family's methods in its own section.
+// This folder is the main window. The class is shared by several command families, each in a
+// source file of its own: every section below names the file that holds it. The menus are data
+// in menus.{h,cpp}, menu_wiring.cpp connects each item to its command, and the *_core files
+// hold the counting rules free of any window. Keep the sections in order and add a family's
+// methods in its own section.
 #pragma once
 
 #include <optional>
@@ -25,14 +28,14 @@ class TForm1 : public ui::Form, public Unit1Menus {
   TForm1(ui::Application& app, ProgramForms& forms);
   ~TForm1() override;
 
-  // ------------------------------------------------------------------ texts of the window
+  // --------------------------------------------------------------------------- texts of the window
 
   // The search box's placeholder, which counts as no search text.
   static constexpr const char16_t* kPlaceholder = u" ابحث حسب الرسم الأول (+)";
   // The status text of a command that found nothing.
   static constexpr const char16_t* kNoResults = u"لا يوجد نتائج";
 
-  // ------------------------------------------------------------------ components
+  // ------------------------------------------------------------------------------------ components
   // Layout, top to bottom inside Panel1: Panel2 (view bar), RichEdit1, Label2 (+ Gauge1 over
   // its left end), ListBox1, RadioGroup1, StringGrid1 (the rest).
 
@@ -60,7 +63,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The save dialog of the exports (filter "Word|*.doc"); FileName keeps the last full name.
   ui::FileDialogRequest SaveDialog1;
 
-  // ------------------------------------------------------------------ shared state
+  // ---------------------------------------------------------------------------------- shared state
 
   // The unit-level variables of Unit1 (ayat, waw, souar, ze, n, ar3ibara2, ...).
   Unit1State Unit1;
@@ -74,7 +77,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The desktop services (message boxes, input boxes, dialogs, modal showing).
   ui::Host& host() const { return App().host(); }
 
-  // ------------------------------------------------------------------ start-up and window state
+  // ---------------------------------------------------- start-up and window state: main_window.cpp
 
   void FormCreate();
   void FormShow();
@@ -91,7 +94,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The all-verses status text of the text column as it stands (words less 3, letters less 14).
   std::u16string AllVersesStatus() const;
 
-  // ------------------------------------------------------------------ verse table and surah table views
+  // -------------------------------------------------- verse table and surah table views: views.cpp
 
   void BitBtn3Click();  // all verses
   void BitBtn2Click();  // all surahs
@@ -104,7 +107,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // Writes the surah table's seven headers into row 0.
   void WriteSurahHeaders();
 
-  // ------------------------------------------------------------------ display box and letter box
+  // ------------------------------------------------------- display box and letter box: display.cpp
 
   // Colour reset of the display box: everything black and plain.
   void style();
@@ -121,28 +124,28 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // Fills the letter box with the letters of ss (header, separator, count lines).
   void FillLetterBox(const std::u16string& ss, const std::u16string& cv);
 
-  // ------------------------------------------------------------------ ordering
+  // ------------------------------------------------------------------------ ordering: ordering.cpp
 
   // The ordering selector's command: orders the table by the chosen option.
   void RadioGroup1Click();
   void N84Click();  // orders the verse table by verse number
   void N73Click();  // reverses the order of the rows
 
-  // ------------------------------------------------------------------ temporary save and row deletion
+  // --------------------------------------------- temporary save and row deletion: save_restore.cpp
 
   void N93Click();  // keeps the verse table in memory
   void N94Click();  // puts the kept verse table back
   void N97Click();  // deletes the selected rows of the verse table (Delete)
   void N98Click();  // deletes the selected rows of the surah table (Delete)
 
-  // ------------------------------------------------------------------ edit actions (ActionList1)
+  // --------------------------------------------------- edit actions (ActionList1): main_window.cpp
 
   // Copy the selected text of the focused edit box (display box or search box).
   void EditCopy1Execute();
   // Select the whole text of the focused edit box.
   void EditSelectAll1Execute();
 
-  // ------------------------------------------------------------------ selection statistics and letter-box commands
+  // ----------------------------- selection statistics and letter-box commands: selection_stats.cpp
 
   // Statistics of the display box's selection into the status line.
   void selectrich();
@@ -174,7 +177,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
     TForm1& form;
   };
 
-  // ------------------------------------------------------------------ menu enabling and keyboard map
+  // ----------------------------------- menu enabling and keyboard map: menu_rules.cpp, key_map.cpp
 
   // Opening rules of the main menu's submenus (N20Click does nothing) and of two context menus.
   void N37Click();
@@ -193,7 +196,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // unconnected and do nothing when chosen.
   void wire_menus();
 
-  // ------------------------------------------------------------------ tool launching
+  // --------------------------------------------------------------------- tool launching: tools.cpp
 
   // The tool windows, each shown modally: the go-to-verse dialog (F5), the about box (F1), the
   // prime factorisation window (Ctrl+F12), the notebook, the phrase list window (from the
@@ -219,7 +222,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void idafakol();
   void N92Click();
 
-  // ------------------------------------------------------------------ phrase search
+  // --------------------------------------------------------------------- phrase search: search.cpp
 
   // Searches the whole active text (verse table) or the 114 surah texts (surah table) for m.
   void bahte(std::u16string m);
@@ -236,7 +239,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // search box) when m is empty or the placeholder.
   bool SearchTextGiven(const std::u16string& m);
 
-  // ------------------------------------------------------------------ verse and surah statistics
+  // ------------ verse and surah statistics: verse_stats.cpp, surah_stats.cpp, repetition_stats.cpp
 
   void N1Click();  // verses that begin with the search text (F6)
   void N2Click();  // verses that end with it (F7)
@@ -269,7 +272,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void N51Click();
   void N79Click();
 
-  // ------------------------------------------------------------------ word statistics
+  // --------------------------------------------------------------- word statistics: word_stats.cpp
 
   // The word frequency table of ss from position r (1-based) into the word table window, shown
   // modally; the caller has written the window's caption.
@@ -291,7 +294,7 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // its text selected) when it is empty or the placeholder.
   bool WordTextGiven(const std::u16string& message);
 
-  // ------------------------------------------------------------------ filters, locators, ordering, exports, temporary save
+  // -------------------------------------------------------------------------- filters: filters.cpp
 
   // Range, exclusion and divisibility filters of the rows now in the table. q picks the column
   // and, for the range filters, keeping (q = 1..5, 11) or excluding (6..10, 12); v is the first
@@ -323,12 +326,16 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void N71Click();
   void N72Click();
 
+  // ------------------------------------------------------------------------ locators: locators.cpp
+
   // Locators: word k of the display box (Ctrl+F1) and of the verse table (Ctrl+F2), letter k of
   // the display box (Ctrl+F3) and of the verse table (Ctrl+F4).
   void N22Click();
   void N28Click();
   void N29Click();
   void N30Click();
+
+  // -------------------------------------------------------------------------- exports: exports.cpp
 
   // Exports to files for a word processor (doc text exports). The naming rule, shared with the
   // word table window's export: shows SaveDialog1; when confirmed, the chosen name with ".doc"

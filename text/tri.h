@@ -4,6 +4,10 @@
 //
 // Every routine judges one 16-bit code unit at a time. Nothing here keeps mutable state: the
 // surah tables `f` and `ff` are constant tables, right from the start of the program.
+//
+// This folder: this header with tri_letters.cpp, tri_surah.cpp, tri_values.cpp and tri_grid.cpp
+// (the unit's routines by subject), and builtin_text.h, the two text variants compiled into
+// the program from data/.
 #pragma once
 
 #include <array>

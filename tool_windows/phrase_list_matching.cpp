@@ -1,11 +1,12 @@
+#include "tool_windows/phrase_list_matching.h"
+
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <span>
+#include <string>
 
 #include "main_window/search_core.h"
 #include "text/tri.h"
-#include "tool_windows/phrase_list_matching.h"
 
 namespace phrase_search {
 

@@ -1,5 +1,11 @@
 // The application object: title, hint timing, the windows in creation order, the host, and
 // the default error box for handlers that let an error through.
+//
+// This folder is the program's own small class library, headless plain C++ (ICU for text order
+// and character classes): windows and key routing (form.h), controls (controls.h, string_grid.h,
+// list_box.h, rich_edit.h), menus (menu.h), string lists and their order (strings.h,
+// collator.h), text files (text_file.h), and Host, the one door to the desktop (host.h; tests
+// use scripted_host.h). It knows nothing of the windows above it nor of Qt.
 #pragma once
 
 #include <exception>
