@@ -1,0 +1,25 @@
+// What the binding files share (internal to the front end): how a control's alignment reads
+// in Qt, and the factory of each kind's binding, from which MakeBinding picks by the kind.
+#pragma once
+
+#include <memory>
+
+#include "qt/front_end.h"
+
+namespace qt {
+
+// Left-justified text starts where reading starts (the right edge in a right-to-left control,
+// as Qt mirrors AlignLeft there); right-justified text keeps to the right edge.
+inline Qt::Alignment ToQAlign(ui::TAlignment a) {
+  switch (a) {
+    case ui::TAlignment::taCenter: return Qt::AlignHCenter;
+    case ui::TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignAbsolute;
+    case ui::TAlignment::taLeftJustify: return Qt::AlignLeft;
+  }
+  return Qt::AlignLeft;
+}
+
+// Rich edit (rich_edit_binding.cpp).
+std::unique_ptr<Binding> MakeRichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+
+}  // namespace qt
