@@ -19,6 +19,12 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
   return Qt::AlignLeft;
 }
 
+// List box (list_binding.cpp).
+std::unique_ptr<Binding> MakeListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+
+// String grid (grid_binding.cpp).
+std::unique_ptr<Binding> MakeGridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+
 // Rich edit (rich_edit_binding.cpp).
 std::unique_ptr<Binding> MakeRichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 

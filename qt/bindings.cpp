@@ -3,51 +3,24 @@
 #include "qt/bindings.h"
 
 #include <QAbstractScrollArea>
-#include <QAbstractTableModel>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "qt/binding_kit.h"
-#include "ui/list_box.h"
-#include "ui/string_grid.h"
 
 namespace qt {
-
-QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
-  if (width <= 0) return {};
-  // No character is narrower than a quarter of a pixel (marks excepted, which ride on a letter):
-  // what lies beyond this many code units cannot show.
-  const qsizetype room = 4 * static_cast<qsizetype>(width) + 64;
-  if (text.size() <= room) return fm.elidedText(text, Qt::ElideRight, width);
-  QString head = text.left(room);
-  if (head.back().isHighSurrogate()) head.chop(1);
-  QString fitted = fm.elidedText(head, Qt::ElideRight, width);
-  if (fitted != head) return fitted;
-  // The head fits whole (marks only?): the line goes on past it, so it ends in the toolkit's
-  // ellipsis all the same.
-  QString probe = fm.elidedText(QString(64, QChar('m')), Qt::ElideRight, 8 * fm.horizontalAdvance(QChar('m')));
-  while (probe.startsWith(QChar('m'))) probe.remove(0, 1);
-  fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(probe)));
-  return fitted == head ? head + probe : fitted;
-}
 
 namespace {
 
@@ -526,319 +499,6 @@ class ImageBinding : public Binding {
   std::u16string name_;
 };
 
-// --------------------------------------------------------------------------------- lines
-
-// Draws the text of a list line or a table cell in the reading direction of its control, cut
-// to what fits. Only the part that can show is ever laid out, so a line of millions of
-// characters draws as fast as a short one; every line has the same height.
-class LineDelegate : public QStyledItemDelegate {
- public:
-  LineDelegate(QObject* parent, Qt::LayoutDirection direction) : QStyledItemDelegate(parent), direction_(direction) {}
-  // 0: the font's line height.
-  void SetLineHeight(int h) { height_ = h; }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    // The width of a line is that of the list: nothing is measured.
-    return QSize(1, height_ > 0 ? height_ : option.fontMetrics.height() + 2);
-  }
-
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    opt.text.clear();  // the background, the selection and the focus frame, without the text
-    const QWidget* w = opt.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
-    if (text.isEmpty()) return;
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-    QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
-    if (r.width() <= 0) return;
-    const QString shown = FittedText(text, opt.fontMetrics, r.width());
-    QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                 : (opt.state & QStyle::State_Active) ? QPalette::Normal
-                                                                      : QPalette::Inactive;
-    p->save();
-    p->setFont(opt.font);
-    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    QTextOption to(Qt::AlignAbsolute | Qt::AlignVCenter |
-                   (direction_ == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    to.setTextDirection(direction_);
-    to.setWrapMode(QTextOption::NoWrap);
-    p->setClipRect(r, Qt::IntersectClip);
-    p->drawText(QRectF(r), shown, to);
-    p->restore();
-  }
-
- private:
-  Qt::LayoutDirection direction_;
-  int height_ = 0;
-};
-
-// --------------------------------------------------------------------------------- list box
-
-class ListBinding : public Binding {
- public:
-  ListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
-    list_ = new QListWidget(parent);
-    list_->setUniformItemSizes(true);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    delegate_ = new LineDelegate(list_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    list_->setItemDelegate(delegate_);
-    widget_ = list_;
-    auto& lb = static_cast<ui::ListBox&>(c);
-    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, &lb] {
-      if (fe_.Syncing()) return;
-      int current = list_->currentRow();
-      int n = std::min(lb.Count(), list_->count());
-      if (lb.MultiSelect) {
-        for (int i = 0; i < n; ++i)
-          if (i != current) lb.SetSelected(i, list_->item(i)->isSelected());
-        if (current >= 0 && current < n) lb.SetSelected(current, list_->item(current)->isSelected());
-      } else {
-        auto sel = list_->selectedItems();
-        lb.SetItemIndex(sel.isEmpty() ? -1 : list_->row(sel.front()));
-      }
-      readSelection(lb);
-      fe_.Deliver([&] {
-        if (lb.Enabled && lb.OnClick) lb.OnClick();
-      });
-    });
-    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this, &lb] {
-      fe_.Deliver([&] {
-        if (lb.OnDblClick) lb.OnDblClick();
-      });
-    });
-  }
-
- protected:
-  void readSelection(const ui::ListBox& lb) {
-    selected_.assign(static_cast<size_t>(lb.Count()), false);
-    for (int i = 0; i < lb.Count(); ++i) selected_[static_cast<size_t>(i)] = lb.Selected(i);
-    itemIndex_ = lb.ItemIndex();
-  }
-  void syncOwn(bool force) override {
-    auto& lb = static_cast<ui::ListBox&>(control_);
-    if (!lb.Visible) return;  // hidden lists (sort buffers) are not drawn
-    bool refill = force || itemsVersion_ != lb.Items.Version() || list_->count() != lb.Count();
-    if (refill) {
-      itemsVersion_ = lb.Items.Version();
-      QStringList items;
-      items.reserve(lb.Count());
-      for (const auto& s : lb.Items.items()) items << Q(s);
-      list_->clear();
-      list_->addItems(items);
-    }
-    QAbstractItemView::SelectionMode mode = !lb.MultiSelect ? QAbstractItemView::SingleSelection
-                                            : lb.ExtendedSelect ? QAbstractItemView::ExtendedSelection
-                                                                : QAbstractItemView::MultiSelection;
-    if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
-    if (force || columns_ != lb.Columns || itemHeight_ != lb.ItemHeight || width_ != list_->viewport()->width() ||
-        height_ != list_->height() || refill) {
-      columns_ = lb.Columns;
-      itemHeight_ = lb.ItemHeight;
-      delegate_->SetLineHeight(lb.ItemHeight);
-      width_ = list_->viewport()->width();
-      height_ = list_->height();
-      if (lb.Columns > 0) {
-        list_->setFlow(QListView::TopToBottom);
-        list_->setWrapping(true);
-        list_->setResizeMode(QListView::Adjust);
-        int h = lb.ItemHeight > 0 ? lb.ItemHeight : QFontMetrics(list_->font()).height() + 2;
-        list_->setGridSize(QSize(std::max(20, width_ / lb.Columns), h));
-        list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A scroll bar only when the lines need more columns than show: it would take the
-        // room of a line from every column.
-        int inside = height_ - 2 * list_->frameWidth();
-        int perColumn = std::max(1, inside / h);
-        bool fits = lb.Count() <= perColumn * lb.Columns;
-        list_->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-      } else {
-        list_->setFlow(QListView::TopToBottom);
-        list_->setWrapping(false);
-        list_->setGridSize(QSize());
-      }
-    }
-    bool differs = refill || itemIndex_ != lb.ItemIndex() || static_cast<int>(selected_.size()) != lb.Count();
-    for (int i = 0; !differs && i < lb.Count(); ++i) differs = selected_[static_cast<size_t>(i)] != lb.Selected(i);
-    if (differs) {
-      readSelection(lb);
-      list_->clearSelection();
-      for (int i = 0; i < std::min(lb.Count(), list_->count()); ++i)
-        if (lb.Selected(i)) list_->item(i)->setSelected(true);
-      if (lb.ItemIndex() >= 0 && lb.ItemIndex() < list_->count())
-        list_->setCurrentRow(lb.ItemIndex(), QItemSelectionModel::NoUpdate);
-      else if (!lb.MultiSelect)
-        list_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);  // no line marked at all
-    }
-  }
-
- private:
-  QListWidget* list_;
-  LineDelegate* delegate_;
-  std::uint64_t itemsVersion_ = ~0ull;
-  std::vector<bool> selected_;
-  int itemIndex_ = -2;
-  int columns_ = -1, width_ = -1, height_ = -1, itemHeight_ = -1;
-};
-
-// --------------------------------------------------------------------------------- grid
-
-// The grid's cells, read on demand: row 0 is the header, shown as the fixed header row.
-class GridModel : public QAbstractTableModel {
- public:
-  explicit GridModel(ui::StringGrid& g) : grid_(g) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : std::max(0, grid_.RowCount() - fixed());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_.ColCount(); }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    int r = index.row() + fixed();
-    if (r >= grid_.RowCount() || index.column() >= grid_.ColCount()) return {};
-    return Q(grid_.Cell(index.column(), r));
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    if (o == Qt::Horizontal) {
-      if (fixed() > 0 && section < grid_.ColCount()) return Q(grid_.Cell(section, 0));
-      return {};
-    }
-    return section + fixed();
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  int fixed() const { return std::clamp(grid_.FixedRows, 0, 1); }
-
- private:
-  ui::StringGrid& grid_;
-};
-
-class GridBinding : public Binding {
- public:
-  GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
-    view_ = new QTableView(parent);
-    model_ = new GridModel(grid_);
-    model_->setParent(view_);
-    view_->setModel(model_);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setWordWrap(false);
-    view_->setItemDelegate(new LineDelegate(view_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
-    view_->setTabKeyNavigation(grid_.TabThroughCells);
-    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view_->horizontalHeader()->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
-    view_->horizontalHeader()->setHighlightSections(false);
-    view_->horizontalHeader()->setSectionsClickable(false);
-    widget_ = view_;
-
-    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });
-    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] { userMoved(); });
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
-      if (fe_.Syncing() || width <= 0 || col >= grid_.ColCount()) return;
-      // The user dragged a column wider or narrower: the grid keeps that width.
-      if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
-      grid_.SetColWidth(col, width);
-    });
-    QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
-      fe_.Deliver([&] {
-        if (grid_.OnDblClick) grid_.OnDblClick();
-      });
-    });
-  }
-
- protected:
-  void userMoved() {
-    if (fe_.Syncing()) return;
-    QModelIndex cur = view_->selectionModel()->currentIndex();
-    if (!cur.isValid()) return;
-    int f = model_->fixed();
-    int current = cur.row() + f;
-    int top = current, bottom = current;
-    const QItemSelection sel = view_->selectionModel()->selection();
-    if (!sel.isEmpty()) {
-      top = sel.front().top() + f;
-      bottom = sel.front().bottom() + f;
-      for (const QItemSelectionRange& r : sel) {
-        top = std::min(top, r.top() + f);
-        bottom = std::max(bottom, r.bottom() + f);
-      }
-    }
-    int anchor = current;
-    if (current >= top && current <= bottom) anchor = current == top ? bottom : top;
-    row_ = current;
-    selTop_ = std::min(anchor, current);
-    selBottom_ = std::max(anchor, current);
-    fe_.Deliver([&] { grid_.UserSelectRange(anchor, current); });
-  }
-
-  void syncOwn(bool force) override {
-    bool reset = force || dataVersion_ != grid_.DataVersion() || model_->columnCount() != grid_.ColCount();
-    if (reset) {
-      dataVersion_ = grid_.DataVersion();
-      model_->Reset();
-      widths_.clear();
-    }
-    if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
-    const auto& widths = grid_.ColWidths();
-    if (widths_ != widths) {
-      for (int c = 0; c < grid_.ColCount(); ++c) {
-        int w = shownWidth(c, widths[static_cast<size_t>(c)]);
-        bool hide = w <= 0;
-        if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
-        if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
-      }
-      widths_ = widths;
-    }
-    ui::TGridRect s = grid_.Selection();
-    if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
-      bool moved = reset || row_ != grid_.Row();
-      row_ = grid_.Row();
-      selTop_ = s.Top;
-      selBottom_ = s.Bottom;
-      int f = model_->fixed();
-      int rows = model_->rowCount();
-      int col = 0;
-      while (col < grid_.ColCount() - 1 && view_->isColumnHidden(col)) ++col;
-      auto* sm = view_->selectionModel();
-      if (row_ - f >= 0 && row_ - f < rows) {
-        QModelIndex cur = model_->index(row_ - f, col);
-        sm->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
-        int top = std::clamp(s.Top - f, 0, rows - 1), bottom = std::clamp(s.Bottom - f, 0, rows - 1);
-        QItemSelection range(model_->index(top, 0), model_->index(bottom, model_->columnCount() - 1));
-        sm->select(range, QItemSelectionModel::ClearAndSelect);
-        if (moved) view_->scrollTo(cur);
-      } else {
-        sm->clearSelection();
-      }
-    }
-  }
-
- private:
-  // A column keeps the width the code gave it; one that only has its design width is as wide
-  // as its header needs at least.
-  int shownWidth(int c, int w) const {
-    if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
-    QHeaderView* h = view_->horizontalHeader();
-    int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    int need = h->fontMetrics().horizontalAdvance(Q(grid_.Cell(c, 0))) + 2 * margin + 4;
-    return std::max(w, need);
-  }
-  ui::StringGrid& grid_;
-  QTableView* view_;
-  GridModel* model_;
-  std::uint64_t dataVersion_ = ~0ull;
-  std::vector<int> widths_;
-  int row_ = -1, selTop_ = -1, selBottom_ = -1;
-};
-
 }  // namespace
 
 // --------------------------------------------------------------------------------- common
@@ -904,8 +564,8 @@ std::unique_ptr<Binding> MakeBinding(FrontEnd& fe, ui::Control& c, QWidget* pare
     case ui::ControlKind::Gauge: b = std::make_unique<GaugeBinding>(fe, c, parent); break;
     case ui::ControlKind::Shape: b = std::make_unique<ShapeBinding>(fe, c, parent); break;
     case ui::ControlKind::Image: b = std::make_unique<ImageBinding>(fe, c, parent); break;
-    case ui::ControlKind::StringGrid: b = std::make_unique<GridBinding>(fe, c, parent); break;
-    case ui::ControlKind::ListBox: b = std::make_unique<ListBinding>(fe, c, parent); break;
+    case ui::ControlKind::StringGrid: b = MakeGridBinding(fe, c, parent); break;
+    case ui::ControlKind::ListBox: b = MakeListBinding(fe, c, parent); break;
     case ui::ControlKind::RichEdit: b = MakeRichEditBinding(fe, c, parent); break;
     case ui::ControlKind::Form: return nullptr;
   }
