@@ -19,6 +19,12 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
   return Qt::AlignLeft;
 }
 
+// Push button, check box, radio button and radio group (button_bindings.cpp).
+std::unique_ptr<Binding> MakeButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeCheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeRadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeRadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+
 // List box (list_binding.cpp).
 std::unique_ptr<Binding> MakeListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 
