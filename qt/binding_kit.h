@@ -19,6 +19,14 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
   return Qt::AlignLeft;
 }
 
+// Panel, label, edit box, gauge, shape and image (simple_bindings.cpp).
+std::unique_ptr<Binding> MakePanelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeLabelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeGaugeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeShapeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeImageBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+
 // Push button, check box, radio button and radio group (button_bindings.cpp).
 std::unique_ptr<Binding> MakeButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 std::unique_ptr<Binding> MakeCheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
