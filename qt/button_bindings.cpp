@@ -105,48 +105,33 @@ class ButtonBinding : public Binding {
   bool flat_ = false;
 };
 
-class CheckBoxBinding : public Binding {
+// A check box or a radio button: the caption and the check mark follow the control, and a
+// click is delivered to it.
+template <class Box, class Checkable>
+class CheckableBinding : public Binding {
  public:
-  CheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
-    box_ = new QCheckBox(parent);
+  CheckableBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    box_ = new Box(parent);
+    box_->setAutoExclusive(false);  // the ui layer unchecks the other radio buttons
     widget_ = box_;
-    auto& cb = static_cast<ui::CheckBox&>(c);
-    QObject::connect(box_, &QCheckBox::clicked, box_, [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
+    auto& cb = static_cast<Checkable&>(c);
+    QObject::connect(box_, &Box::clicked, box_, [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
   }
 
  protected:
   void syncOwn(bool force) override {
-    auto& cb = static_cast<ui::CheckBox&>(control_);
+    auto& cb = static_cast<Checkable&>(control_);
     if (force || caption_ != cb.Caption) box_->setText(Escaped(caption_ = cb.Caption));
     if (box_->isChecked() != cb.Checked) box_->setChecked(cb.Checked);
   }
 
  private:
-  QCheckBox* box_;
+  Box* box_;
   std::u16string caption_;
 };
 
-class RadioButtonBinding : public Binding {
- public:
-  RadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
-    button_ = new QRadioButton(parent);
-    button_->setAutoExclusive(false);  // the ui layer unchecks the others
-    widget_ = button_;
-    auto& rb = static_cast<ui::RadioButton&>(c);
-    QObject::connect(button_, &QRadioButton::clicked, button_, [this, &rb] { fe_.Deliver([&] { rb.UserClick(); }); });
-  }
-
- protected:
-  void syncOwn(bool force) override {
-    auto& rb = static_cast<ui::RadioButton&>(control_);
-    if (force || caption_ != rb.Caption) button_->setText(Escaped(caption_ = rb.Caption));
-    if (button_->isChecked() != rb.Checked) button_->setChecked(rb.Checked);
-  }
-
- private:
-  QRadioButton* button_;
-  std::u16string caption_;
-};
+using CheckBoxBinding = CheckableBinding<QCheckBox, ui::CheckBox>;
+using RadioButtonBinding = CheckableBinding<QRadioButton, ui::RadioButton>;
 
 // A frame with a caption and options that come and go; options fill the columns top down.
 class RadioGroupBinding : public Binding {
