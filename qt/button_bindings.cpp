@@ -1,0 +1,211 @@
+// The buttons: push button, check box, radio button and radio group; a click is delivered to
+// the control, whose caption and state the widgets follow.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+#include "qt/binding_kit.h"
+
+namespace qt {
+
+namespace {
+
+QString Escaped(const std::u16string& caption) { return Q(caption).replace("&", "&&"); }
+
+// The pictures the program names but does not carry: drawn here.
+QIcon BuiltInGlyph(const std::u16string& name) {
+  if (name != u"search" && name != u"close") return {};
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor maroon(128, 0, 0);
+  if (name == u"search") {
+    p.setPen(QPen(maroon, 3));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(QRectF(4, 4, 17, 17));
+    p.setPen(QPen(maroon, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+  } else {
+    p.setPen(QPen(maroon, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, 7), QPointF(25, 25));
+    p.drawLine(QPointF(25, 7), QPointF(7, 25));
+  }
+  return QIcon(pm);
+}
+
+class ButtonBinding : public Binding {
+ public:
+  ButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    button_ = new QPushButton(parent);
+    button_->setAutoDefault(false);
+    widget_ = button_;
+    auto& b = static_cast<ui::Button&>(c);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this, &b] { fe_.Deliver([&] { b.Click(); }); });
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& b = static_cast<ui::Button&>(control_);
+    if (force || caption_ != b.Caption || wrap_ != b.WordWrap) {
+      caption_ = b.Caption;
+      wrap_ = b.WordWrap;
+      if (b.WordWrap) {
+        // A push button draws its caption on one line: a label on it breaks the caption.
+        if (!wrapped_) {
+          wrapped_ = new QLabel(button_);
+          wrapped_->setWordWrap(true);
+          wrapped_->setAlignment(Qt::AlignCenter);
+          wrapped_->setTextFormat(Qt::PlainText);
+          wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+          auto* layout = new QVBoxLayout(button_);
+          layout->setContentsMargins(3, 3, 3, 3);
+          layout->addWidget(wrapped_);
+        }
+        wrapped_->setText(Q(b.Caption));
+        wrapped_->show();
+        button_->setText(QString());
+      } else {
+        if (wrapped_) wrapped_->hide();
+        button_->setText(Escaped(b.Caption));
+      }
+    }
+    if (force || glyph_ != b.Glyph || glyphData_.size() != b.GlyphData.size()) {
+      glyph_ = b.Glyph;
+      glyphData_ = b.GlyphData;
+      QIcon icon;
+      if (!b.GlyphData.empty()) {
+        QPixmap pm;
+        pm.loadFromData(reinterpret_cast<const uchar*>(b.GlyphData.data()), static_cast<uint>(b.GlyphData.size()));
+        icon = QIcon(pm);
+      } else if (!b.Glyph.empty()) {
+        icon = BuiltInGlyph(b.Glyph);
+      }
+      button_->setIcon(icon);
+      if (!icon.isNull()) button_->setIconSize(QSize(24, 24));
+    }
+    if (force || flat_ != b.Flat) button_->setFlat(flat_ = b.Flat);
+  }
+
+ private:
+  QPushButton* button_;
+  QLabel* wrapped_ = nullptr;  // the caption, when it wraps
+  bool wrap_ = false;
+  std::u16string caption_, glyph_;
+  std::string glyphData_;
+  bool flat_ = false;
+};
+
+// A check box or a radio button: the caption and the check mark follow the control, and a
+// click is delivered to it.
+template <class Box, class Checkable>
+class CheckableBinding : public Binding {
+ public:
+  CheckableBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    box_ = new Box(parent);
+    box_->setAutoExclusive(false);  // the ui layer unchecks the other radio buttons
+    widget_ = box_;
+    auto& cb = static_cast<Checkable&>(c);
+    QObject::connect(box_, &Box::clicked, box_, [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
+  }
+
+ protected:
+  void syncOwn(bool force) override {
+    auto& cb = static_cast<Checkable&>(control_);
+    if (force || caption_ != cb.Caption) box_->setText(Escaped(caption_ = cb.Caption));
+    if (box_->isChecked() != cb.Checked) box_->setChecked(cb.Checked);
+  }
+
+ private:
+  Box* box_;
+  std::u16string caption_;
+};
+
+using CheckBoxBinding = CheckableBinding<QCheckBox, ui::CheckBox>;
+using RadioButtonBinding = CheckableBinding<QRadioButton, ui::RadioButton>;
+
+// A frame with a caption and options that come and go; options fill the columns top down.
+class RadioGroupBinding : public Binding {
+ public:
+  RadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
+    box_ = new QGroupBox(parent);
+    grid_ = new QGridLayout(box_);
+    grid_->setContentsMargins(6, 2, 6, 2);
+    grid_->setVerticalSpacing(0);
+    widget_ = box_;
+  }
+
+ protected:
+  void applyFont(const QFont& f) override {
+    Binding::applyFont(f);
+    for (QRadioButton* b : buttons_) b->setFont(f);
+  }
+  void syncOwn(bool force) override {
+    auto& g = static_cast<ui::RadioGroup&>(control_);
+    if (force || caption_ != g.Caption) box_->setTitle(Escaped(caption_ = g.Caption));
+    if (force || itemsVersion_ != g.Items.Version() || columns_ != g.Columns ||
+        static_cast<int>(buttons_.size()) != g.Items.Count()) {
+      itemsVersion_ = g.Items.Version();
+      columns_ = g.Columns;
+      rebuild(g);
+    }
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+      bool on = i == g.ItemIndex();
+      if (buttons_[static_cast<size_t>(i)]->isChecked() != on) buttons_[static_cast<size_t>(i)]->setChecked(on);
+    }
+  }
+
+ private:
+  void rebuild(ui::RadioGroup& g) {
+    for (QRadioButton* b : buttons_) delete b;
+    buttons_.clear();
+    int n = g.Items.Count();
+    int cols = std::max(1, g.Columns);
+    int perColumn = std::max(1, (n + cols - 1) / cols);
+    for (int i = 0; i < n; ++i) {
+      auto* b = new QRadioButton(Escaped(g.Items[i]), box_);
+      b->setAutoExclusive(false);
+      b->setFont(widget_->font());
+      b->setPalette(widget_->palette());
+      QObject::connect(b, &QRadioButton::clicked, b, [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
+      grid_->addWidget(b, i % perColumn, i / perColumn);
+      buttons_.push_back(b);
+    }
+    for (int c = 0; c < cols; ++c) grid_->setColumnStretch(c, 1);
+  }
+  QGroupBox* box_;
+  QGridLayout* grid_;
+  std::vector<QRadioButton*> buttons_;
+  std::u16string caption_;
+  std::uint64_t itemsVersion_ = ~0ull;
+  int columns_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> MakeButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  return std::make_unique<ButtonBinding>(fe, c, parent);
+}
+
+std::unique_ptr<Binding> MakeCheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  return std::make_unique<CheckBoxBinding>(fe, c, parent);
+}
+
+std::unique_ptr<Binding> MakeRadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  return std::make_unique<RadioButtonBinding>(fe, c, parent);
+}
+
+std::unique_ptr<Binding> MakeRadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  return std::make_unique<RadioGroupBinding>(fe, c, parent);
+}
+
+}  // namespace qt

@@ -1,0 +1,180 @@
+// The string grid: a table view on a model that reads the grid's cells on demand, whose cells
+// the line delegate draws; it follows the grid's rows, selection and column widths and reports
+// the user's moves and column drags.
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+#include <vector>
+
+#include "qt/binding_kit.h"
+#include "qt/line_delegate.h"
+#include "ui/string_grid.h"
+
+namespace qt {
+
+namespace {
+
+// The grid's cells, read on demand: row 0 is the header, shown as the fixed header row.
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(ui::StringGrid& g) : grid_(g) {}
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, grid_.RowCount() - fixed());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_.ColCount(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    int r = index.row() + fixed();
+    if (r >= grid_.RowCount() || index.column() >= grid_.ColCount()) return {};
+    return Q(grid_.Cell(index.column(), r));
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal) {
+      if (fixed() > 0 && section < grid_.ColCount()) return Q(grid_.Cell(section, 0));
+      return {};
+    }
+    return section + fixed();
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  int fixed() const { return std::clamp(grid_.FixedRows, 0, 1); }
+
+ private:
+  ui::StringGrid& grid_;
+};
+
+class GridBinding : public Binding {
+ public:
+  GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
+    view_ = new QTableView(parent);
+    model_ = new GridModel(grid_);
+    model_->setParent(view_);
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->setItemDelegate(new LineDelegate(view_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
+    view_->setTabKeyNavigation(grid_.TabThroughCells);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    widget_ = view_;
+
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] { userMoved(); });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
+      if (fe_.Syncing() || width <= 0 || col >= grid_.ColCount()) return;
+      // The user dragged a column wider or narrower: the grid keeps that width.
+      if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
+      grid_.SetColWidth(col, width);
+    });
+    QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
+      fe_.Deliver([&] {
+        if (grid_.OnDblClick) grid_.OnDblClick();
+      });
+    });
+  }
+
+ protected:
+  void userMoved() {
+    if (fe_.Syncing()) return;
+    QModelIndex cur = view_->selectionModel()->currentIndex();
+    if (!cur.isValid()) return;
+    int f = model_->fixed();
+    int current = cur.row() + f;
+    int top = current, bottom = current;
+    const QItemSelection sel = view_->selectionModel()->selection();
+    if (!sel.isEmpty()) {
+      top = sel.front().top() + f;
+      bottom = sel.front().bottom() + f;
+      for (const QItemSelectionRange& r : sel) {
+        top = std::min(top, r.top() + f);
+        bottom = std::max(bottom, r.bottom() + f);
+      }
+    }
+    int anchor = current;
+    if (current >= top && current <= bottom) anchor = current == top ? bottom : top;
+    row_ = current;
+    selTop_ = std::min(anchor, current);
+    selBottom_ = std::max(anchor, current);
+    fe_.Deliver([&] { grid_.UserSelectRange(anchor, current); });
+  }
+
+  void syncOwn(bool force) override {
+    bool reset = force || dataVersion_ != grid_.DataVersion() || model_->columnCount() != grid_.ColCount();
+    if (reset) {
+      dataVersion_ = grid_.DataVersion();
+      model_->Reset();
+      widths_.clear();
+    }
+    if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
+    const auto& widths = grid_.ColWidths();
+    if (widths_ != widths) {
+      for (int c = 0; c < grid_.ColCount(); ++c) {
+        int w = shownWidth(c, widths[static_cast<size_t>(c)]);
+        bool hide = w <= 0;
+        if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
+        if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
+      }
+      widths_ = widths;
+    }
+    ui::TGridRect s = grid_.Selection();
+    if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
+      bool moved = reset || row_ != grid_.Row();
+      row_ = grid_.Row();
+      selTop_ = s.Top;
+      selBottom_ = s.Bottom;
+      int f = model_->fixed();
+      int rows = model_->rowCount();
+      int col = 0;
+      while (col < grid_.ColCount() - 1 && view_->isColumnHidden(col)) ++col;
+      auto* sm = view_->selectionModel();
+      if (row_ - f >= 0 && row_ - f < rows) {
+        QModelIndex cur = model_->index(row_ - f, col);
+        sm->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+        int top = std::clamp(s.Top - f, 0, rows - 1), bottom = std::clamp(s.Bottom - f, 0, rows - 1);
+        QItemSelection range(model_->index(top, 0), model_->index(bottom, model_->columnCount() - 1));
+        sm->select(range, QItemSelectionModel::ClearAndSelect);
+        if (moved) view_->scrollTo(cur);
+      } else {
+        sm->clearSelection();
+      }
+    }
+  }
+
+ private:
+  // A column keeps the width the code gave it; one that only has its design width is as wide
+  // as its header needs at least.
+  int shownWidth(int c, int w) const {
+    if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
+    QHeaderView* h = view_->horizontalHeader();
+    int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    int need = h->fontMetrics().horizontalAdvance(Q(grid_.Cell(c, 0))) + 2 * margin + 4;
+    return std::max(w, need);
+  }
+  ui::StringGrid& grid_;
+  QTableView* view_;
+  GridModel* model_;
+  std::uint64_t dataVersion_ = ~0ull;
+  std::vector<int> widths_;
+  int row_ = -1, selTop_ = -1, selBottom_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> MakeGridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  return std::make_unique<GridBinding>(fe, c, parent);
+}
+
+}  // namespace qt

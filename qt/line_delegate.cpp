@@ -1,0 +1,59 @@
+// Lines cut to what fits, and the delegate that draws list lines and table cells with them.
+#include "qt/line_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "qt/bindings.h"
+
+namespace qt {
+
+QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
+  if (width <= 0) return {};
+  // No character is narrower than a quarter of a pixel (marks excepted, which ride on a letter):
+  // what lies beyond this many code units cannot show.
+  const qsizetype room = 4 * static_cast<qsizetype>(width) + 64;
+  if (text.size() <= room) return fm.elidedText(text, Qt::ElideRight, width);
+  QString head = text.left(room);
+  if (head.back().isHighSurrogate()) head.chop(1);
+  QString fitted = fm.elidedText(head, Qt::ElideRight, width);
+  if (fitted != head) return fitted;
+  // The head fits whole (marks only?): the line goes on past it, so it ends in the toolkit's
+  // ellipsis all the same.
+  QString probe = fm.elidedText(QString(64, QChar('m')), Qt::ElideRight, 8 * fm.horizontalAdvance(QChar('m')));
+  while (probe.startsWith(QChar('m'))) probe.remove(0, 1);
+  fitted = fm.elidedText(head, Qt::ElideRight, std::max(0, width - fm.horizontalAdvance(probe)));
+  return fitted == head ? head + probe : fitted;
+}
+
+void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const QString text = opt.text;
+  opt.text.clear();  // the background, the selection and the focus frame, without the text
+  const QWidget* w = opt.widget;
+  QStyle* style = w ? w->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+  if (text.isEmpty()) return;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+  QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+  if (r.width() <= 0) return;
+  const QString shown = FittedText(text, opt.fontMetrics, r.width());
+  QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                               : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                    : QPalette::Inactive;
+  p->save();
+  p->setFont(opt.font);
+  p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+  QTextOption to(Qt::AlignAbsolute | Qt::AlignVCenter |
+                 (direction_ == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+  to.setTextDirection(direction_);
+  to.setWrapMode(QTextOption::NoWrap);
+  p->setClipRect(r, Qt::IntersectClip);
+  p->drawText(QRectF(r), shown, to);
+  p->restore();
+}
+
+}  // namespace qt
