@@ -2,6 +2,12 @@
 // form's own layout (the controls' alignment and sizes), hands the user's input to the ui
 // layer and brings every widget up to date after each event it delivers. It is also the
 // program's Host: message boxes, input boxes, file dialogs, modal showing, shell, clipboard.
+//
+// This folder: front_end.cpp (the windows, their menus, the user's input, bringing widgets up
+// to date), host.cpp (the Host services), convert.cpp (colours, fonts and keys between the ui
+// layer and Qt), and the widget of each kind of control: bindings.cpp picks it, the families
+// live in simple_bindings.cpp, button_bindings.cpp, list_binding.cpp, grid_binding.cpp,
+// rich_edit_binding.cpp, with line_delegate.{h,cpp} drawing the lines of lists and grids.
 #pragma once
 
 #include <QObject>
