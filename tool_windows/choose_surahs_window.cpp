@@ -20,7 +20,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
   ClientHeight = 421;
   ShowHint = true;
 
-  const ui::TFont maroon{u"Times New Roman", 24, ui::clMaroon, 0};
+  const ui::TFont maroon = ui::TimesNewRoman(24, ui::clMaroon);
   Label1 = &Make<ui::Label>(u"Label1");
   Label1->Align = ui::TAlign::alTop;
   Label1->Height = 36;
@@ -35,7 +35,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
   ListBox1->ItemHeight = 22;
   ListBox1->MultiSelect = true;
   ListBox1->ExtendedSelect = true;
-  ListBox1->Font = ui::TFont{u"Times New Roman", 17, ui::clBlack, 0};
+  ListBox1->Font = ui::TimesNewRoman(17);
 
   Panel1 = &Make<ui::Panel>(u"Panel1");
   Panel1->Align = ui::TAlign::alClient;
@@ -52,7 +52,7 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
   BitBtn2->Caption = u"إلغاء";
   CheckBox1 = &Make<ui::CheckBox>(u"CheckBox1", Panel1);
   CheckBox1->SetBounds(360, 10, 274, 22);
-  CheckBox1->Font = ui::TFont{u"Times New Roman", 17, ui::clBlack, 0};
+  CheckBox1->Font = ui::TimesNewRoman(17);
   CheckBox1->Caption = u"إتاحة مفتاحي الكنترول و الشيفت";
   CheckBox1->Checked = true;
 

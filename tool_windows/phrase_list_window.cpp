@@ -60,13 +60,13 @@ void TForm4::BuildMenu() {
 }
 
 void TForm4::BuildLayout() {
-  const ui::TFont maroon{u"Times New Roman", 24, ui::clMaroon, 0};
+  const ui::TFont maroon = ui::TimesNewRoman(24, ui::clMaroon);
 
   Label1 = &Make<ui::Label>(u"Label1");
   Label1->Align = ui::TAlign::alTop;
   Label1->Height = 36;
   Label1->Alignment = ui::TAlignment::taCenter;
-  Label1->Font = ui::TFont{u"Times New Roman", 29, ui::clMaroon, 0};
+  Label1->Font = ui::TimesNewRoman(29, ui::clMaroon);
 
   RadioGroup1 = &Make<ui::RadioGroup>(u"RadioGroup1");
   RadioGroup1->Align = ui::TAlign::alTop;
@@ -76,7 +76,7 @@ void TForm4::BuildLayout() {
   RadioButton1 = &Make<ui::RadioButton>(u"RadioButton1", RadioGroup1);
   RadioButton1->SetBounds(8, 16, 129, 24);
   RadioButton1->Caption = u"لا يَهُم";
-  RadioButton1->Font = ui::TFont{u"Times New Roman", 19, ui::clBlack, 0};
+  RadioButton1->Font = ui::TimesNewRoman(19);
   RadioButton2 = &Make<ui::RadioButton>(u"RadioButton2", RadioGroup1);
   RadioButton2->SetBounds(148, 16, 129, 24);
   RadioButton2->Caption = u"مُستقلة";
@@ -86,7 +86,7 @@ void TForm4::BuildLayout() {
   Edit1 = &Make<ui::Edit>(u"Edit1");
   Edit1->Align = ui::TAlign::alTop;
   Edit1->Height = 40;
-  Edit1->Font = ui::TFont{u"Times New Roman", 27, ui::clBlack, 0};
+  Edit1->Font = ui::TimesNewRoman(27);
   Edit1->Text = kPlaceholder;
   Edit1->Hint = u"أكتب الكلمة أو العبارة التي تريد البحث عنها ثم إضغط عل  Enter أو الزر الموالي";
   // The main window's empty context menu: a right click shows no menu.
@@ -103,7 +103,7 @@ void TForm4::BuildLayout() {
   ListBox1->Align = ui::TAlign::alClient;
   ListBox1->MultiSelect = true;
   ListBox1->ItemHeight = 31;
-  ListBox1->Font = ui::TFont{u"Times New Roman", 24, ui::clBlack, 0};
+  ListBox1->Font = ui::TimesNewRoman(24);
   ListBox1->Hint = u"لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   ListBox1->Popup = PopupMenu1;
 
@@ -117,8 +117,7 @@ void TForm4::BuildLayout() {
 // ---------------------------------------------------------------- window events
 
 void TForm4::FormCreate() {
-  Height = App().host().ScreenHeight() - 30;
-  Changed();
+  FitScreenHeight();
 }
 
 void TForm4::FormShow() {
@@ -173,9 +172,7 @@ void TForm4::idhafa(const std::u16string& s) {
 void TForm4::BitBtn1Click() { idhafa(Edit1->Text); }
 
 void TForm4::BitBtn2Click() {
-  std::vector<int> chosen;
-  for (int i = 0; i < ListBox1->Count(); ++i)
-    if (ListBox1->Selected(i)) chosen.push_back(i);
+  const std::vector<int> chosen = ListBox1->SelectedIndexes();
   // From the last to the first, so the positions still to delete do not move.
   for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) ListBox1->Items.Delete(*it);
   ShowCount();

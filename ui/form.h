@@ -84,6 +84,8 @@ class Form : public Control {
   int ClientH() const override { return ClientHeight; }
   // Lays the controls out again for the current client size.
   void Realign() { AlignControls(); }
+  // Sizes the whole window, title bar included, to the screen's height less 30 pixels.
+  void FitScreenHeight();
 
   // Lifecycle, driven by the application and the front end.
   void Show();          // shows the window (modeless)
