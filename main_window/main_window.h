@@ -249,6 +249,13 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // Reads the search box into s and j for the begin and end statistics; false after the
   // message when it holds no text.
   bool VersePhraseGiven();
+  // Shows the message of a statistic whose search box text will not do, then puts the focus in
+  // the search box with its text selected.
+  void RefuseSearchBoxText(const std::u16string& message);
+  // Asks the beginning phrase into Unit1.a and the ending phrase into Unit1.b (their lengths
+  // into Unit1.X and Unit1.Y); false after `message` when either is empty.
+  bool BeginAndEndGiven(const std::u16string& beginPrompt, const std::u16string& endPrompt,
+                        const std::u16string& message);
 
   // Surah statistics (surah table): the surahs that begin with the search text (Alt+F9), end
   // with it (Alt+F10), or begin with one phrase and end with another (Alt+F11); m = 1, 2, 3.
