@@ -27,9 +27,7 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   N2 = &PopupMenu1->Items.Add(u"N2", u"مسح كل الآيات");
 
   // The panel's controls stand where they were placed (physical pixels from the left).
-  Panel1 = &Make<ui::Panel>(u"Panel1");
-  Panel1->Align = ui::TAlign::alTop;
-  Panel1->Height = 54;
+  Panel1 = &MakeStacked<ui::Panel>(u"Panel1", ui::TAlign::alTop, 54);
   BitBtn3 = &Make<ui::Button>(u"BitBtn3", Panel1);
   BitBtn3->SetBounds(284, 2, 196, 26);
   BitBtn3->Font = maroon;
@@ -49,17 +47,11 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   BitBtn2->Caption = u"عرض الآيات المختارة";
 
   // In this right-to-left window alLeft stands at the right edge: ListBox1 is the rightmost.
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alLeft;
-  ListBox1->Width = 121;
-  ListBox2 = &Make<ui::ListBox>(u"ListBox2");
-  ListBox2->Align = ui::TAlign::alLeft;
-  ListBox2->Width = 121;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alLeft, 121);
+  ListBox2 = &MakeStacked<ui::ListBox>(u"ListBox2", ui::TAlign::alLeft, 121);
   ListBox2->MultiSelect = true;
   ListBox2->ExtendedSelect = true;
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1");
-  BitBtn1->Align = ui::TAlign::alLeft;
-  BitBtn1->Width = 75;
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alLeft, 75);
   BitBtn1->Font = ui::TimesNewRoman(19, green);
   BitBtn1->Caption = u"-----> إضافة";
   BitBtn1->WordWrap = true;

@@ -22,16 +22,12 @@ TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 
   const ui::TFont listFont = ui::TimesNewRoman(19);
   // In this right-to-left window alLeft stands at the right edge.
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alLeft;
-  ListBox1->Width = 138;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alLeft, 138);
   ListBox1->Font = listFont;
   ListBox1->ItemHeight = 21;
   for (int s = 1; s <= Tri::kSurahCount; ++s) ListBox1->Items.Add(ListLabel(s));
 
-  Button1 = &Make<ui::Button>(u"Button1");
-  Button1->Align = ui::TAlign::alLeft;
-  Button1->Width = 64;
+  Button1 = &MakeStacked<ui::Button>(u"Button1", ui::TAlign::alLeft, 64);
   Button1->Font = listFont;
   Button1->Caption = u"موافق";
 

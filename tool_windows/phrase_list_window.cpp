@@ -62,15 +62,11 @@ void TForm4::BuildMenu() {
 void TForm4::BuildLayout() {
   const ui::TFont maroon = ui::TimesNewRoman(24, ui::clMaroon);
 
-  Label1 = &Make<ui::Label>(u"Label1");
-  Label1->Align = ui::TAlign::alTop;
-  Label1->Height = 36;
+  Label1 = &MakeStacked<ui::Label>(u"Label1", ui::TAlign::alTop, 36);
   Label1->Alignment = ui::TAlignment::taCenter;
   Label1->Font = ui::TimesNewRoman(29, ui::clMaroon);
 
-  RadioGroup1 = &Make<ui::RadioGroup>(u"RadioGroup1");
-  RadioGroup1->Align = ui::TAlign::alTop;
-  RadioGroup1->Height = 48;
+  RadioGroup1 = &MakeStacked<ui::RadioGroup>(u"RadioGroup1", ui::TAlign::alTop, 48);
   RadioGroup1->Font = Font;
   // The two buttons share the frame's halves: RadioButton1 on the left, RadioButton2 on the right.
   RadioButton1 = &Make<ui::RadioButton>(u"RadioButton1", RadioGroup1);
@@ -83,18 +79,14 @@ void TForm4::BuildLayout() {
   RadioButton2->Font = RadioButton1->Font;
   RadioButton2->SetChecked(true);
 
-  Edit1 = &Make<ui::Edit>(u"Edit1");
-  Edit1->Align = ui::TAlign::alTop;
-  Edit1->Height = 40;
+  Edit1 = &MakeStacked<ui::Edit>(u"Edit1", ui::TAlign::alTop, 40);
   Edit1->Font = ui::TimesNewRoman(27);
   Edit1->Text = kPlaceholder;
   Edit1->Hint = u"أكتب الكلمة أو العبارة التي تريد البحث عنها ثم إضغط عل  Enter أو الزر الموالي";
   // The main window's empty context menu: a right click shows no menu.
   if (Forms.Form1) Edit1->Popup = Forms.Form1->PopupMenu5;
 
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1");
-  BitBtn1->Align = ui::TAlign::alTop;
-  BitBtn1->Height = 36;
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alTop, 36);
   BitBtn1->Font = maroon;
   BitBtn1->Caption = u"إضافة العبارة إلى القائمة";
   BitBtn1->Popup = PopupMenu1;
@@ -107,9 +99,7 @@ void TForm4::BuildLayout() {
   ListBox1->Hint = u"لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   ListBox1->Popup = PopupMenu1;
 
-  BitBtn2 = &Make<ui::Button>(u"BitBtn2");
-  BitBtn2->Align = ui::TAlign::alBottom;
-  BitBtn2->Height = 36;
+  BitBtn2 = &MakeStacked<ui::Button>(u"BitBtn2", ui::TAlign::alBottom, 36);
   BitBtn2->Font = maroon;
   BitBtn2->Caption = u"حذف العبارة المختارة";
 }
