@@ -362,6 +362,12 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The table export's lines into ValueListEditor3 (both forms).
   void TableExportLines(bool repetition, bool b, bool t);
   void BuildLayout();
+  // The start of showing ss: the colours reset, ss in the display box, its letters in the
+  // letter box with count format cv.
+  void StartShowing(const std::u16string& ss, const std::u16string& cv);
+  // The end of showing: the caret at the start of the display box, the status text in the
+  // status line, the focus back in the table.
+  void FinishShowing();
   // Colours red every occurrence of phrase p (its own length) in the display text; lillah
   // applies the rule of "لله" (the range starts one character earlier and is 4 long).
   void ColourPhrase(const std::u16string& text, const std::u16string& p, int len, bool lillah);
