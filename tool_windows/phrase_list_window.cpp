@@ -143,6 +143,11 @@ void TForm4::ShowCount() {
   Label1->Changed();
 }
 
+void TForm4::WriteCount(long long count) {
+  Label1->Caption = num::Str(count);
+  Label1->Changed();
+}
+
 void TForm4::idhafa(const std::u16string& s) {
   if (s.empty() || s == kPlaceholder) return;
   // Exact, case-sensitive comparison of the whole text.
@@ -198,8 +203,7 @@ void TForm4::N11Click() {
     ListEncoding = found;
   }
   // Confirmed or not, the label shows the count, "0" for an empty list.
-  Label1->Caption = num::Str(ListBox1->Count());
-  Label1->Changed();
+  WriteCount(ListBox1->Count());
 }
 
 void TForm4::PopupMenu1Popup() {
