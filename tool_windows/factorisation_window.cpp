@@ -224,11 +224,7 @@ void TForm6::SpeedButton3Click() {
 
 void TForm6::Shape1MouseDown() { App().host().StartWindowMove(*this); }
 
-void TForm6::Label2MouseMove(ui::TShiftState, int, int) {
-  if (Label2->Hint == Label2->Caption) return;
-  Label2->Hint = Label2->Caption;
-  Label2->Changed();
-}
+void TForm6::Label2MouseMove(ui::TShiftState, int, int) { Label2->HintTheCaption(); }
 
 void TForm6::Label3DblClick() {
   AlphaBlend = !AlphaBlend;
