@@ -40,17 +40,11 @@ void BM_DivisibleByOneAllVerses(benchmark::State& state) {
 BENCHMARK(BM_DivisibleByOneAllVerses)->Unit(benchmark::kMillisecond);
 
 // Each distinct verse text once with its count (Ctrl+F): 6056 rows written.
-void BM_DistinctTextsWholeText(benchmark::State& state) {
-  FilterProgram p;
-  for (auto _ : state) p.form.N48Click();
-}
+void BM_DistinctTextsWholeText(benchmark::State& state) { bench_program::RepeatCommand(state, &TForm1::N48Click); }
 BENCHMARK(BM_DistinctTextsWholeText)->Unit(benchmark::kMillisecond);
 
 // The texts that occur once (Ctrl+L): the distinct-text pass, then 5960 rows written.
-void BM_SingleTextsWholeText(benchmark::State& state) {
-  FilterProgram p;
-  for (auto _ : state) p.form.N310Click();
-}
+void BM_SingleTextsWholeText(benchmark::State& state) { bench_program::RepeatCommand(state, &TForm1::N310Click); }
 BENCHMARK(BM_SingleTextsWholeText)->Unit(benchmark::kMillisecond);
 
 // The complement of a small table: 6140 verses written.

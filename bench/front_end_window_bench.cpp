@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "app/program.h"
@@ -28,7 +27,23 @@
 
 namespace {
 
-void NeedQt() { bench_qt::App(); }
+// The Qt application is there before anything of the front end is made.
+struct QtReady {
+  QtReady() { bench_qt::App(); }
+};
+
+// The program on the Qt front end with its main window shown; the front end lets go of the
+// program before the program ends.
+template <class Front>
+struct OnScreen : QtReady {
+  Front fe;
+  app::Project1 program{fe};
+  OnScreen() {
+    fe.Attach(program.Application());
+    fe.ShowMain();
+  }
+  ~OnScreen() { fe.Detach(); }
+};
 
 // A front end whose open dialog answers with a chosen file.
 class FrontEndWithFile : public qt::FrontEnd {
@@ -61,19 +76,13 @@ void BM_Factorise1000000000039Headless(benchmark::State& state) {
 BENCHMARK(BM_Factorise1000000000039Headless)->Unit(benchmark::kMillisecond);
 
 void BM_Factorise1000000000039InTheWindow(benchmark::State& state) {
-  NeedQt();
-  qt::FrontEnd fe;
-  {
-    app::Project1 program{fe};
-    fe.Attach(program.Application());
-    fe.ShowMain();
-    TForm6& w = program.Form6();
-    w.Show();
-    fe.SyncAll();
-    QApplication::processEvents();
-    TypeLastDigit(state, w, [&](char16_t k) { fe.Deliver([&] { w.KeyPress(k); }); });
-    fe.Detach();
-  }
+  OnScreen<qt::FrontEnd> screen;
+  qt::FrontEnd& fe = screen.fe;
+  TForm6& w = screen.program.Form6();
+  w.Show();
+  fe.SyncAll();
+  QApplication::processEvents();
+  TypeLastDigit(state, w, [&](char16_t k) { fe.Deliver([&] { w.KeyPress(k); }); });
 }
 BENCHMARK(BM_Factorise1000000000039InTheWindow)->Unit(benchmark::kMillisecond);
 
@@ -94,26 +103,16 @@ struct LongLineFile {
   }
 };
 
-struct PhraseListWindow {
-  FrontEndWithFile fe;
-  std::unique_ptr<app::Project1> program;
+struct PhraseListWindow : OnScreen<FrontEndWithFile> {
   TForm4* w = nullptr;
   qt::FormView* view = nullptr;
   explicit PhraseListWindow(const std::filesystem::path& file) {
-    NeedQt();
     fe.file = file.u16string();
-    program = std::make_unique<app::Project1>(fe);
-    fe.Attach(program->Application());
-    fe.ShowMain();
-    w = &program->Form4();
+    w = &program.Form4();
     w->Show();
     fe.SyncAll();
     view = &fe.View(*w);
     QApplication::processEvents();
-  }
-  ~PhraseListWindow() {
-    fe.Detach();
-    program.reset();
   }
   void Draw() {
     view->repaint();
@@ -153,12 +152,9 @@ BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond);
 
 // The notebook holding one line of ten million characters, shown and drawn.
 void BM_LongNotebookLineShown(benchmark::State& state) {
-  NeedQt();
-  qt::FrontEnd fe;
-  app::Project1 program{fe};
-  fe.Attach(program.Application());
-  fe.ShowMain();
-  TForm5& w = program.Form5();
+  OnScreen<qt::FrontEnd> screen;
+  qt::FrontEnd& fe = screen.fe;
+  TForm5& w = screen.program.Form5();
   std::u16string line;
   while (line.size() < 10'000'000) line += u"بسم ";
   for (auto _ : state) {
@@ -176,7 +172,6 @@ void BM_LongNotebookLineShown(benchmark::State& state) {
     fe.SyncAll();
     state.ResumeTiming();
   }
-  fe.Detach();
 }
 BENCHMARK(BM_LongNotebookLineShown)->Unit(benchmark::kMillisecond);
 

@@ -24,22 +24,13 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
-void BM_VariantSwitchF2(benchmark::State& state) {
-  Program p;
-  for (auto _ : state) p.form.BitBtn5Click();
-}
+void BM_VariantSwitchF2(benchmark::State& state) { bench_program::RepeatCommand(state, &TForm1::BitBtn5Click); }
 BENCHMARK(BM_VariantSwitchF2)->Unit(benchmark::kMillisecond);
 
-void BM_AllVersesF3(benchmark::State& state) {
-  Program p;
-  for (auto _ : state) p.form.BitBtn3Click();
-}
+void BM_AllVersesF3(benchmark::State& state) { bench_program::RepeatCommand(state, &TForm1::BitBtn3Click); }
 BENCHMARK(BM_AllVersesF3)->Unit(benchmark::kMillisecond);
 
-void BM_AllSurahsF4(benchmark::State& state) {
-  Program p;
-  for (auto _ : state) p.form.BitBtn2Click();
-}
+void BM_AllSurahsF4(benchmark::State& state) { bench_program::RepeatCommand(state, &TForm1::BitBtn2Click); }
 BENCHMARK(BM_AllSurahsF4)->Unit(benchmark::kMillisecond);
 
 void BM_ShowSurah2(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // window shown at a usual size.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 #include "app/program.h"
@@ -19,5 +21,11 @@ struct ShownProgram {
     form.Resized(1280, 800);
   }
 };
+
+// Runs one command of the main window in every run, each on the table the run before left.
+inline void RepeatCommand(benchmark::State& state, void (TForm1::*command)()) {
+  ShownProgram p;
+  for (auto _ : state) (p.form.*command)();
+}
 
 }  // namespace bench_program

@@ -47,14 +47,23 @@ void BM_TriAnalysTo100000(benchmark::State& state) {
 }
 BENCHMARK(BM_TriAnalysTo100000)->Unit(benchmark::kMillisecond);
 
-// The ordering by verse beginnings: 6236 keys (verse text, repetition, index) added one by one
-// to a sorted list.
-void BM_SortedAdd6236VerseKeys(benchmark::State& state) {
+// Verse k's place in four digits, as the ordering keys end.
+std::u16string Index4(int k) {
+  const std::string digits = std::to_string(10000 + k).substr(1);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The keys of a text ordering, one per verse: the verse text as `shaped` gives it, repetition
+// "000" and the verse's place.
+template <class Shape>
+std::vector<std::u16string> TextKeys(Shape shaped) {
   std::vector<std::u16string> keys;
-  for (int k = 1; k <= text::kVerseCount; ++k) {
-    std::string tail = "000" + std::to_string(10000 + k).substr(1);
-    keys.push_back(text::Verse(k, false) + std::u16string(tail.begin(), tail.end()));
-  }
+  for (int k = 1; k <= text::kVerseCount; ++k) keys.push_back(shaped(text::Verse(k, false)) + u"000" + Index4(k));
+  return keys;
+}
+
+// Each run adds the keys one by one to a new sorted list.
+void AddAllSorted(benchmark::State& state, const std::vector<std::u16string>& keys) {
   for (auto _ : state) {
     ui::Strings s;
     s.SetSorted(true);
@@ -62,37 +71,25 @@ void BM_SortedAdd6236VerseKeys(benchmark::State& state) {
     benchmark::DoNotOptimize(s.Count());
   }
 }
+
+// The ordering by verse beginnings: 6236 keys (verse text, repetition, index) added one by one
+// to a sorted list.
+void BM_SortedAdd6236VerseKeys(benchmark::State& state) {
+  AddAllSorted(state, TextKeys([](const std::u16string& text) { return text; }));
+}
 BENCHMARK(BM_SortedAdd6236VerseKeys)->Unit(benchmark::kMillisecond);
 
 // The same with verse endings (reversed texts).
 void BM_SortedAdd6236EndingKeys(benchmark::State& state) {
-  std::vector<std::u16string> keys;
-  for (int k = 1; k <= text::kVerseCount; ++k) {
-    std::string tail = "000" + std::to_string(10000 + k).substr(1);
-    keys.push_back(Tri::invers(text::Verse(k, false)) + std::u16string(tail.begin(), tail.end()));
-  }
-  for (auto _ : state) {
-    ui::Strings s;
-    s.SetSorted(true);
-    for (const auto& key : keys) s.Add(key);
-    benchmark::DoNotOptimize(s.Count());
-  }
+  AddAllSorted(state, TextKeys([](const std::u16string& text) { return Tri::invers(text); }));
 }
 BENCHMARK(BM_SortedAdd6236EndingKeys)->Unit(benchmark::kMillisecond);
 
 // Numeric keys: mushaf order (index and repetition), added in reverse.
 void BM_SortedAdd6236NumericKeys(benchmark::State& state) {
   std::vector<std::u16string> keys;
-  for (int k = text::kVerseCount; k >= 1; --k) {
-    std::string key = std::to_string(10000 + k).substr(1) + "000";
-    keys.emplace_back(key.begin(), key.end());
-  }
-  for (auto _ : state) {
-    ui::Strings s;
-    s.SetSorted(true);
-    for (const auto& key : keys) s.Add(key);
-    benchmark::DoNotOptimize(s.Count());
-  }
+  for (int k = text::kVerseCount; k >= 1; --k) keys.push_back(Index4(k) + u"000");
+  AddAllSorted(state, keys);
 }
 BENCHMARK(BM_SortedAdd6236NumericKeys)->Unit(benchmark::kMillisecond);
 

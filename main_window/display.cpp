@@ -79,12 +79,24 @@ void TForm1::FillLetterBox(const std::u16string& ss, const std::u16string& cv) {
   lines.Insert(0, u"عدد الحروف " + num::Str(letters));
 }
 
-void TForm1::tormel_2(const std::u16string& ss, const std::u16string& cv, bool two) {
-  if (ss.empty()) return;
-  Unit1.na3am = two;
+void TForm1::StartShowing(const std::u16string& ss, const std::u16string& cv) {
   style();
   RichEdit1->SetText(ss);
   FillLetterBox(ss, cv);
+}
+
+void TForm1::FinishShowing() {
+  RichEdit1->SetSelStart(0);
+  RichEdit1->SetFocus();
+  Label2->Caption = Unit1.ze;
+  Label2->Changed();
+  StringGrid1->SetFocus();
+}
+
+void TForm1::tormel_2(const std::u16string& ss, const std::u16string& cv, bool two) {
+  if (ss.empty()) return;
+  Unit1.na3am = two;
+  StartShowing(ss, cv);
   if (Unit1.ayat) {
     MuteSelectionStats quiet(*this);
     if (!two) {
@@ -94,18 +106,12 @@ void TForm1::tormel_2(const std::u16string& ss, const std::u16string& cv, bool t
       if (Unit1.a != Unit1.b) ColourPhrase(ss, Unit1.b, Unit1.Y, Unit1.b == kLillah);
     }
   }
-  RichEdit1->SetSelStart(0);
-  RichEdit1->SetFocus();
-  Label2->Caption = Unit1.ze;
-  Label2->Changed();
-  StringGrid1->SetFocus();
+  FinishShowing();
 }
 
 void TForm1::tormel_3(const std::u16string& ss, const std::u16string& cv) {
   if (ss.empty()) return;
-  style();
-  RichEdit1->SetText(ss);
-  FillLetterBox(ss, cv);
+  StartShowing(ss, cv);
   {
     MuteSelectionStats quiet(*this);
     const int last = std::min(Unit1.n, static_cast<int>(Unit1.ar3ibara2.size()) - 1);
@@ -114,11 +120,7 @@ void TForm1::tormel_3(const std::u16string& ss, const std::u16string& cv) {
       ColourPhrase(ss, Unit1.s, static_cast<int>(Unit1.s.size()), false);
     }
   }
-  RichEdit1->SetSelStart(0);
-  RichEdit1->SetFocus();
-  Label2->Caption = Unit1.ze;
-  Label2->Changed();
-  StringGrid1->SetFocus();
+  FinishShowing();
 }
 
 void TForm1::tormel_4(const std::u16string& ss, const std::u16string& cv, bool) {

@@ -73,6 +73,23 @@ std::optional<RowFound> WalkRows(const TForm1& f, int col, int k) {
   return std::nullopt;
 }
 
+// The verse table's row where the running sum of column `col` reaches k, selected (the display
+// box shows it): the display box text with a blank after it, k's place within that row, and
+// the letters of the rows above; nothing when no row reaches k.
+struct ShownRow {
+  std::u16string text;
+  int inRow = 0;
+  long long lettersBefore = 0;
+};
+std::optional<ShownRow> ShowRowHolding(TForm1& f, int col, int k) {
+  const auto found = WalkRows(f, col, k);
+  if (!found) return std::nullopt;
+  f.StringGrid1->SetRow(found->row);
+  const int inRow = static_cast<int>(k - found->before);
+  f.RichEdit1->HideSelection = false;
+  return ShownRow{f.RichEdit1->Text() + u" ", inRow, found->lettersBefore};
+}
+
 }  // namespace
 
 void TForm1::N22Click() {
@@ -104,17 +121,13 @@ void TForm1::N28Click() {
     return;
   }
   Unit1.n = 0;
-  const auto found = WalkRows(*this, 5, *k);
-  if (!found) return;
-  StringGrid1->SetRow(found->row);
-  const int inRow = static_cast<int>(*k - found->before);
-
-  RichEdit1->HideSelection = false;
-  const std::u16string T = RichEdit1->Text() + u" ";
-  const auto word = locate_core::FindWord(T, inRow);
+  const auto row = ShowRowHolding(*this, 5, *k);
+  if (!row) return;
+  const std::u16string& T = row->text;
+  const auto word = locate_core::FindWord(T, row->inRow);
   if (!word) return;
   Mark(*this, word->start, word->length);
-  const double percent = static_cast<double>(found->lettersBefore + word->lettersThrough) * 100.0 / totals.letters;
+  const double percent = static_cast<double>(row->lettersBefore + word->lettersThrough) * 100.0 / totals.letters;
   ShowStatus(*this, WordStatus(typed, *k, T.substr(static_cast<size_t>(word->start), static_cast<size_t>(word->length)),
                                percent));
 }
@@ -149,14 +162,10 @@ void TForm1::N30Click() {
     host().ShowMessage(kTooManyLetters);
     return;
   }
-  const auto found = WalkRows(*this, 6, *k);
-  if (!found) return;
-  StringGrid1->SetRow(found->row);
-  const int inRow = static_cast<int>(*k - found->before);
-
-  RichEdit1->HideSelection = false;
-  const std::u16string T = RichEdit1->Text() + u" ";
-  const auto pos = locate_core::FindLetter(T, inRow);
+  const auto row = ShowRowHolding(*this, 6, *k);
+  if (!row) return;
+  const std::u16string& T = row->text;
+  const auto pos = locate_core::FindLetter(T, row->inRow);
   if (!pos) return;
   Mark(*this, *pos, 1);
   ShowStatus(*this, LetterStatus(typed, *k, T[static_cast<size_t>(*pos)], *k * 100.0 / totals.letters));

@@ -11,14 +11,6 @@ namespace {
 
 constexpr ui::TColor kMaroon = ui::clMaroon;
 
-ui::TFont MakeFont(const char16_t* name, int height, ui::TColor color = ui::clBlack) {
-  ui::TFont f;
-  f.Name = name;
-  f.Height = height;
-  f.Color = color;
-  return f;
-}
-
 }  // namespace
 
 TForm1::TForm1(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form1"), Forms(forms) {
@@ -62,15 +54,11 @@ void TForm1::BuildLayout() {
 
   // The view bar. In this right-to-left bar alLeft stands at the right edge: from right to
   // left BitBtn1, the search box filling the middle, BitBtn5, BitBtn3, BitBtn2 and BitBtn4.
-  Panel2 = &Make<ui::Panel>(u"Panel2", Panel1);
-  Panel2->Align = ui::TAlign::alTop;
-  Panel2->Height = 60;
+  Panel2 = &MakeStacked<ui::Panel>(u"Panel2", ui::TAlign::alTop, 60, Panel1);
 
-  const ui::TFont buttonFont = MakeFont(u"Times New Roman", 19, kMaroon);
+  const ui::TFont buttonFont = ui::TimesNewRoman(19, kMaroon);
   auto button = [&](const char16_t* name, ui::TAlign align, int width) {
-    ui::Button& b = Make<ui::Button>(name, Panel2);
-    b.Align = align;
-    b.Width = width;
+    ui::Button& b = MakeStacked<ui::Button>(name, align, width, Panel2);
     b.Height = 60;
     b.Font = buttonFont;
     return &b;
@@ -91,45 +79,37 @@ void TForm1::BuildLayout() {
   Edit1 = &Make<ui::Edit>(u"Edit1", Panel2);
   Edit1->Align = ui::TAlign::alClient;
   Edit1->Alignment = ui::TAlignment::taCenter;
-  Edit1->Font = MakeFont(u"Times New Roman", 37);
+  Edit1->Font = ui::TimesNewRoman(37);
   Edit1->Text = kPlaceholder;
   Edit1->Hint = u"هذا مربع البحث :  أدخل الحرف أو الكلمة أو العبارة التي تريد البحث عنها";
   Edit1->Popup = PopupMenu5;
 
   // The display box.
-  RichEdit1 = &Make<ui::RichEdit>(u"RichEdit1", Panel1);
-  RichEdit1->Align = ui::TAlign::alTop;
-  RichEdit1->Height = 152;
+  RichEdit1 = &MakeStacked<ui::RichEdit>(u"RichEdit1", ui::TAlign::alTop, 152, Panel1);
   RichEdit1->ReadOnly = true;
   RichEdit1->ScrollBars = true;
-  RichEdit1->Font = MakeFont(u"Arial", 37);
+  RichEdit1->Font = ui::TFont{u"Arial", 37};
   RichEdit1->Popup = PopupMenu4;
   RichEdit1->SetText(u"بسم الله الرحمن الرحيم");
 
   // The status line, read left to right, with the gauge over its left end.
-  Label2 = &Make<ui::Label>(u"Label2", Panel1);
-  Label2->Align = ui::TAlign::alTop;
-  Label2->Height = 35;
+  Label2 = &MakeStacked<ui::Label>(u"Label2", ui::TAlign::alTop, 35, Panel1);
   Label2->Alignment = ui::TAlignment::taCenter;
   Label2->CenterVertically = true;
   Label2->RightToLeft = false;
-  Label2->Font = MakeFont(u"Times New Roman", 24, kMaroon);
+  Label2->Font = ui::TimesNewRoman(24, kMaroon);
 
   // The letter box.
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1", Panel1);
-  ListBox1->Align = ui::TAlign::alTop;
-  ListBox1->Height = 118;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alTop, 118, Panel1);
   ListBox1->Columns = 8;
-  ListBox1->Font = MakeFont(u"Times New Roman", 16);
+  ListBox1->Font = ui::TimesNewRoman(16);
   ListBox1->Hint = u"هذا مربع الحروف : لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   ListBox1->Popup = PopupMenu2;
   ListBox1->Items.Add(u"بسم الله");
 
   // The ordering selector.
-  RadioGroup1 = &Make<ui::RadioGroup>(u"RadioGroup1", Panel1);
-  RadioGroup1->Align = ui::TAlign::alTop;
-  RadioGroup1->Height = 66;
-  RadioGroup1->Font = MakeFont(u"Times New Roman", 19);
+  RadioGroup1 = &MakeStacked<ui::RadioGroup>(u"RadioGroup1", ui::TAlign::alTop, 66, Panel1);
+  RadioGroup1->Font = ui::TimesNewRoman(19);
   RadioGroup1->Caption = u" الترتيب حسب ";
   RadioGroup1->Columns = 6;
   for (const char16_t* option : {u" ترتيب المصحف", u" بدايات الآيات", u" نهايات الآيات", u" عدد الكلمات", u" عدد الحروف"})
@@ -139,7 +119,7 @@ void TForm1::BuildLayout() {
   // The table: 8 columns and 6237 rows at design.
   StringGrid1 = &Make<ui::StringGrid>(u"StringGrid1", Panel1);
   StringGrid1->Align = ui::TAlign::alClient;
-  StringGrid1->Font = MakeFont(u"Tahoma", 15);
+  StringGrid1->Font = ui::TFont{u"Tahoma", 15};
   StringGrid1->Hint = u"هذا جدول الآيات - السور - : لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   StringGrid1->Popup = PopupMenu1;
   StringGrid1->FixedRows = 1;

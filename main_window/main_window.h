@@ -252,6 +252,13 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // Reads the search box into s and j for the begin and end statistics; false after the
   // message when it holds no text.
   bool VersePhraseGiven();
+  // Shows the message of a statistic whose search box text will not do, then puts the focus in
+  // the search box with its text selected.
+  void RefuseSearchBoxText(const std::u16string& message);
+  // Asks the beginning phrase into Unit1.a and the ending phrase into Unit1.b (their lengths
+  // into Unit1.X and Unit1.Y); false after `message` when either is empty.
+  bool BeginAndEndGiven(const std::u16string& beginPrompt, const std::u16string& endPrompt,
+                        const std::u16string& message);
 
   // Surah statistics (surah table): the surahs that begin with the search text (Alt+F9), end
   // with it (Alt+F10), or begin with one phrase and end with another (Alt+F11); m = 1, 2, 3.
@@ -362,6 +369,12 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The table export's lines into ValueListEditor3 (both forms).
   void TableExportLines(bool repetition, bool b, bool t);
   void BuildLayout();
+  // The start of showing ss: the colours reset, ss in the display box, its letters in the
+  // letter box with count format cv.
+  void StartShowing(const std::u16string& ss, const std::u16string& cv);
+  // The end of showing: the caret at the start of the display box, the status text in the
+  // status line, the focus back in the table.
+  void FinishShowing();
   // Colours red every occurrence of phrase p (its own length) in the display text; lillah
   // applies the rule of "لله" (the range starts one character earlier and is 4 long).
   void ColourPhrase(const std::u16string& text, const std::u16string& p, int len, bool lillah);

@@ -121,6 +121,23 @@ Kept KeepDistinct(const std::vector<Verse>& sources, const Distinct& d, Keep kee
 
 constexpr const char16_t* kVerses = u"عدد الآيات ";
 
+// The end of a scan that lists verses with their counts: the rows written with the repetition
+// column shown or hidden, row 1 shown with the status text (tail after the totals), the
+// commands set, the gauge hidden and the table focused.
+void PublishListed(TForm1& f, const std::vector<Verse>& listed, const std::vector<int>& counts,
+                   bool repetitionColumn, const std::u16string& tail = u"") {
+  const int r = static_cast<int>(listed.size());
+  if (r > 0) {
+    WriteListed(f, listed, counts);
+    if (repetitionColumn) ShowRepetitionColumn(f);
+    else HideRepetitionColumn(f);
+  }
+  ShowListed(f, r, kVerses, tail);
+  f.bit(r);
+  HideGauge(f);
+  f.StringGrid1->SetFocus();
+}
+
 }  // namespace
 
 void TForm1::N48Click() {
@@ -148,45 +165,21 @@ void TForm1::N49Click() {
     later.push_back(sources[i]);
     counts.push_back(d.count[e]);
   }
-  const int r = static_cast<int>(later.size());
-  if (r > 0) {
-    WriteListed(*this, later, counts);
-    ShowRepetitionColumn(*this);
-  }
-  ShowListed(*this, r, kVerses);
-  bit(r);
-  HideGauge(*this);
-  StringGrid1->SetFocus();
+  PublishListed(*this, later, counts, true);
 }
 
 void TForm1::N210Click() {
   const std::vector<Verse> sources = ScopeSources(*this);
   const Distinct d = DistinctTexts(*this, sources);
   const Kept k = KeepDistinct(sources, d, [](int c) { return c > 1; });
-  const int s = static_cast<int>(k.verses.size());
-  if (s > 0) {
-    WriteListed(*this, k.verses, k.counts);
-    ShowRepetitionColumn(*this);
-  }
-  ShowListed(*this, s, kVerses, u"    مجموع التكرار " + num::Str(k.total));
-  bit(s);
-  HideGauge(*this);
-  StringGrid1->SetFocus();
+  PublishListed(*this, k.verses, k.counts, true, u"    مجموع التكرار " + num::Str(k.total));
 }
 
 void TForm1::N310Click() {
   const std::vector<Verse> sources = ScopeSources(*this);
   const Distinct d = DistinctTexts(*this, sources);
   const Kept k = KeepDistinct(sources, d, [](int c) { return c == 1; });
-  const int s = static_cast<int>(k.verses.size());
-  if (s > 0) {
-    WriteListed(*this, k.verses, k.counts);
-    HideRepetitionColumn(*this);
-  }
-  ShowListed(*this, s, kVerses);
-  bit(s);
-  HideGauge(*this);
-  StringGrid1->SetFocus();
+  PublishListed(*this, k.verses, k.counts, false);
 }
 
 void TForm1::N51Click() {

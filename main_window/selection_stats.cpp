@@ -178,11 +178,7 @@ void TForm1::Label2DblClick() {
 
 void TForm1::N107Click() { Label2DblClick(); }
 
-void TForm1::Label2MouseMove(ui::TShiftState, int, int) {
-  if (Label2->Hint == Label2->Caption) return;
-  Label2->Hint = Label2->Caption;
-  Label2->Changed();
-}
+void TForm1::Label2MouseMove(ui::TShiftState, int, int) { Label2->HintTheCaption(); }
 
 // ------------------------------------------------------------------------ letters of the whole table
 

@@ -94,22 +94,11 @@ void TForm1::N31Click() { souratabda(3); }
 
 void TForm1::souratabda(ui::Word m) {
   if (m == 3) {
-    Unit1.a = host().InputBox(u"مربع الإدخال", u"أكتب العبارة التي تبحث عنها في بداية السورة", u"");
-    Unit1.b = host().InputBox(u"مربع الإدخال", u"أكتب العبارة التي تبحث عنها في نهاية السورة", u"");
-    Unit1.X = static_cast<int>(Unit1.a.size());
-    Unit1.Y = static_cast<int>(Unit1.b.size());
-    if (Unit1.a.empty() || Unit1.b.empty()) {
-      host().ShowMessage(u"أكتب البداية والنهاية للسور");
+    if (!BeginAndEndGiven(u"أكتب العبارة التي تبحث عنها في بداية السورة",
+                          u"أكتب العبارة التي تبحث عنها في نهاية السورة", u"أكتب البداية والنهاية للسور"))
       return;
-    }
-  } else {
-    Unit1.s = Edit1->Text;
-    Unit1.j = static_cast<int>(Unit1.s.size());
-    if (Unit1.j == 0 || Unit1.s == kPlaceholder) {
-      host().ShowMessage(u"أكتب نصا للبحث عنه");
-      Edit1->SetFocus();
-      return;
-    }
+  } else if (!SearchTextGiven(Edit1->Text)) {
+    return;
   }
 
   RemoveRepetitionOption(*this);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "main_window/main_window.h"
-#include "main_window/numbers.h"
 #include "main_window/rules_document.h"
 #include "text/tri.h"
 #include "tool_windows/about_box.h"
@@ -64,11 +63,6 @@ std::vector<std::u16string> LetterBoxLetters(const ui::ListBox& box) {
   return letters;
 }
 
-void SetPhraseCount(TForm4& list, long long count) {
-  list.Label1->Caption = num::Str(count);
-  list.Label1->Changed();
-}
-
 }  // namespace
 
 void TForm1::N109Click() { Forms.Form4->N7Click(); }
@@ -82,7 +76,7 @@ void TForm1::idafakol() {
   TForm4& list = *Forms.Form4;
   const std::vector<std::u16string> letters = LetterBoxLetters(*ListBox1);
   for (const std::u16string& letter : letters) list.ListBox1->Items.Add(letter);
-  SetPhraseCount(list, static_cast<long long>(letters.size()));
+  list.WriteCount(static_cast<long long>(letters.size()));
   list.RadioButton2->SetChecked(true);
   list.ShowModal();
 }
@@ -100,7 +94,7 @@ void TForm1::N92Click() {
     list.ListBox1->Items.Add(letter);
     ++added;
   }
-  SetPhraseCount(list, old != 0 ? old + added : static_cast<long long>(letters.size()));
+  list.WriteCount(old != 0 ? old + added : static_cast<long long>(letters.size()));
   list.RadioButton2->SetChecked(true);
   list.ShowModal();
 }

@@ -109,9 +109,26 @@ bool TForm1::VersePhraseGiven() {
   Unit1.s = Edit1->Text;
   Unit1.j = static_cast<int>(Unit1.s.size());
   if (Unit1.j == 0 || Unit1.s == kPlaceholder) {
-    host().ShowMessage(u"أكتب المُراد البحث عنه في مربع البحث");
-    Edit1->SetFocus();
-    Edit1->SelectAll();
+    RefuseSearchBoxText(u"أكتب المُراد البحث عنه في مربع البحث");
+    return false;
+  }
+  return true;
+}
+
+void TForm1::RefuseSearchBoxText(const std::u16string& message) {
+  host().ShowMessage(message);
+  Edit1->SetFocus();
+  Edit1->SelectAll();
+}
+
+bool TForm1::BeginAndEndGiven(const std::u16string& beginPrompt, const std::u16string& endPrompt,
+                              const std::u16string& message) {
+  Unit1.a = host().InputBox(u"مربع الإدخال", beginPrompt, u"");
+  Unit1.b = host().InputBox(u"مربع الإدخال", endPrompt, u"");
+  Unit1.X = static_cast<int>(Unit1.a.size());
+  Unit1.Y = static_cast<int>(Unit1.b.size());
+  if (Unit1.a.empty() || Unit1.b.empty()) {
+    host().ShowMessage(message);
     return false;
   }
   return true;
@@ -128,14 +145,9 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N3Click() {
-  Unit1.a = host().InputBox(u"مربع الإدخال", u"أكتب العبارة التي تبحث عنها في بداية الآية", u"");
-  Unit1.b = host().InputBox(u"مربع الإدخال", u"أكتب العبارة التي تبحث عنها في نهاية الآية", u"");
-  Unit1.X = static_cast<int>(Unit1.a.size());
-  Unit1.Y = static_cast<int>(Unit1.b.size());
-  if (Unit1.a.empty() || Unit1.b.empty()) {
-    host().ShowMessage(u"أكتب البداية والنهاية للآية الكريمة");
+  if (!BeginAndEndGiven(u"أكتب العبارة التي تبحث عنها في بداية الآية", u"أكتب العبارة التي تبحث عنها في نهاية الآية",
+                        u"أكتب البداية والنهاية للآية الكريمة"))
     return;
-  }
   Unit1.n = 0;
   const std::u16string a = Unit1.a, b = Unit1.b;
   const bool exact = search_frame::ExactMatch(*this);
@@ -157,9 +169,7 @@ void TForm1::adadhoka(ui::Word a, const std::u16string& me) {
                                         ? std::nullopt
                                         : Tri::parse_number(Unit1.s);
   if (!wanted) {
-    host().ShowMessage(me);
-    Edit1->SetFocus();
-    Edit1->SelectAll();
+    RefuseSearchBoxText(me);
     return;
   }
 

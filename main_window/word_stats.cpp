@@ -143,9 +143,7 @@ void TForm1::N15Click() {
 bool TForm1::WordTextGiven(const std::u16string& message) {
   const std::u16string& s = Edit1->Text;
   if (!s.empty() && s != kPlaceholder) return true;
-  host().ShowMessage(message);
-  Edit1->SetFocus();
-  Edit1->SelectAll();
+  RefuseSearchBoxText(message);
   return false;
 }
 
@@ -166,14 +164,9 @@ void TForm1::N10Click() {
 }
 
 void TForm1::N11Click() {
-  Unit1.a = host().InputBox(u"مربع الإدخال", u"أكتب بداية الكلمة التي تبحث عنها", u"");
-  Unit1.b = host().InputBox(u"مربع الإدخال", u"أكتب نهاية الكلمة التي تبحث عنها", u"");
-  Unit1.X = static_cast<int>(Unit1.a.size());
-  Unit1.Y = static_cast<int>(Unit1.b.size());
-  if (Unit1.a.empty() || Unit1.b.empty()) {
-    host().ShowMessage(u"أكتب بداية الكلمة ونهايتها أيضا");
+  if (!BeginAndEndGiven(u"أكتب بداية الكلمة التي تبحث عنها", u"أكتب نهاية الكلمة التي تبحث عنها",
+                        u"أكتب بداية الكلمة ونهايتها أيضا"))
     return;
-  }
   const std::u16string a = Unit1.a, b = Unit1.b;
   WordStatistic(
       *this, [&](const std::u16string& w) { return BeginsWith(w, a) && EndsWith(w, b); },
@@ -187,9 +180,7 @@ void TForm1::N17Click() {
   const std::u16string s = Edit1->Text;
   const auto m = Tri::parse_number(s);
   if (!m) {
-    host().ShowMessage(u"أكتب عدد حروف الكلمة في مربع البحث");
-    Edit1->SetFocus();
-    Edit1->SelectAll();
+    RefuseSearchBoxText(u"أكتب عدد حروف الكلمة في مربع البحث");
     return;
   }
   ka = 0;
@@ -225,24 +216,29 @@ void TForm1::N02Click() {
       });
 }
 
-void TForm1::N43Click() {
-  if (!WordTextGiven(u"أكتب المطلوب في مربع البحث")) return;
-  const std::u16string s = Edit1->Text;
+namespace {
+
+// The words that hold the letters of the search text, as `holds` tells (in their order or in
+// any order); the caption's tails say which.
+void LettersStatistic(TForm1& f, bool (*holds)(const std::u16string&, const std::u16string&),
+                      const word_table::Tails& tails) {
+  if (!f.WordTextGiven(u"أكتب المطلوب في مربع البحث")) return;
+  const std::u16string s = f.Edit1->Text;
   WordStatistic(
-      *this, [&](const std::u16string& w) { return InOrder(w, s); },
-      u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *" + s + u"*",
-      {u"   بالترتيب في القرآن الكريم كله", u"   بالترتيب في ", u"  آية المعروضة في جدول الآيات",
-       u"   بالترتيب في سورة "},
-      EveryCharacter(*this, s));
+      f, [&](const std::u16string& w) { return holds(w, s); }, u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *" + s + u"*",
+      tails, EveryCharacter(f, s));
+}
+
+}  // namespace
+
+void TForm1::N43Click() {
+  LettersStatistic(*this, InOrder,
+                   {u"   بالترتيب في القرآن الكريم كله", u"   بالترتيب في ", u"  آية المعروضة في جدول الآيات",
+                    u"   بالترتيب في سورة "});
 }
 
 void TForm1::N45Click() {
-  if (!WordTextGiven(u"أكتب المطلوب في مربع البحث")) return;
-  const std::u16string s = Edit1->Text;
-  WordStatistic(
-      *this, [&](const std::u16string& w) { return AnyOrder(w, s); },
-      u"إحصاء كل الكلمات التي يوجد بها حروف كلمة  *" + s + u"*",
-      {u"  بدون مراعاة الترتيب في القرآن الكريم كله", u"  بدون مراعاة الترتيب في ", u"  آية المعروضة في جدول الآيات",
-       u"  بدون مراعاة الترتيب في سورة "},
-      EveryCharacter(*this, s));
+  LettersStatistic(*this, AnyOrder,
+                   {u"  بدون مراعاة الترتيب في القرآن الكريم كله", u"  بدون مراعاة الترتيب في ",
+                    u"  آية المعروضة في جدول الآيات", u"  بدون مراعاة الترتيب في سورة "});
 }

@@ -4,17 +4,6 @@
 
 #include "ui/text_file.h"
 
-namespace {
-
-ui::TFont TimesNewRoman(int height) {
-  ui::TFont f;
-  f.Name = u"Times New Roman";
-  f.Height = height;
-  return f;
-}
-
-}  // namespace
-
 std::u16string Tpropose::CreditsText() {
   const std::vector<std::u16string> lines = {
       u" ",
@@ -40,17 +29,13 @@ Tpropose::Tpropose(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"
   RightToLeft = true;
   Color = ui::clWhite;
 
-  Label1 = &Make<ui::Label>(u"Label1");
-  Label1->Align = ui::TAlign::alTop;
-  Label1->Height = 52;
+  Label1 = &MakeStacked<ui::Label>(u"Label1", ui::TAlign::alTop, 52);
   Label1->Alignment = ui::TAlignment::taCenter;
   Label1->CenterVertically = true;
   Label1->Transparent = true;
-  Label1->Font = TimesNewRoman(32);
+  Label1->Font = ui::TimesNewRoman(32);
 
-  Image1 = &Make<ui::Image>(u"Image1");
-  Image1->Align = ui::TAlign::alTop;
-  Image1->Height = 222;
+  Image1 = &MakeStacked<ui::Image>(u"Image1", ui::TAlign::alTop, 222);
   Image1->Center = true;
   Image1->Picture = kEmblem;
 
@@ -61,7 +46,7 @@ Tpropose::Tpropose(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"
   RichEdit1->Alignment = ui::TAlignment::taCenter;
   RichEdit1->BorderNone = true;
   RichEdit1->WordWrap = false;
-  RichEdit1->Font = TimesNewRoman(25);
+  RichEdit1->Font = ui::TimesNewRoman(25);
   RichEdit1->Color = ui::clWhite;
   RichEdit1->SetText(CreditsText());
 

@@ -20,39 +20,31 @@ TIkhtiyar_Souar::TIkhtiyar_Souar(ui::Application& app, ProgramForms& forms)
   ClientHeight = 421;
   ShowHint = true;
 
-  const ui::TFont maroon{u"Times New Roman", 24, ui::clMaroon, 0};
-  Label1 = &Make<ui::Label>(u"Label1");
-  Label1->Align = ui::TAlign::alTop;
-  Label1->Height = 36;
+  const ui::TFont maroon = ui::TimesNewRoman(24, ui::clMaroon);
+  Label1 = &MakeStacked<ui::Label>(u"Label1", ui::TAlign::alTop, 36);
   Label1->Alignment = ui::TAlignment::taCenter;
   Label1->Font = maroon;
 
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alTop;
-  ListBox1->Height = 344;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alTop, 344);
   ListBox1->Cursor = ui::TCursor::crHandPoint;
   ListBox1->Columns = 8;
   ListBox1->ItemHeight = 22;
   ListBox1->MultiSelect = true;
   ListBox1->ExtendedSelect = true;
-  ListBox1->Font = ui::TFont{u"Times New Roman", 17, ui::clBlack, 0};
+  ListBox1->Font = ui::TimesNewRoman(17);
 
   Panel1 = &Make<ui::Panel>(u"Panel1");
   Panel1->Align = ui::TAlign::alClient;
   // In this right-to-left panel alLeft stands at the right edge.
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1", Panel1);
-  BitBtn1->Align = ui::TAlign::alLeft;
-  BitBtn1->Width = 269;
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alLeft, 269, Panel1);
   BitBtn1->Font = maroon;
   BitBtn1->Caption = u"موافق";
-  BitBtn2 = &Make<ui::Button>(u"BitBtn2", Panel1);
-  BitBtn2->Align = ui::TAlign::alRight;
-  BitBtn2->Width = 269;
+  BitBtn2 = &MakeStacked<ui::Button>(u"BitBtn2", ui::TAlign::alRight, 269, Panel1);
   BitBtn2->Font = maroon;
   BitBtn2->Caption = u"إلغاء";
   CheckBox1 = &Make<ui::CheckBox>(u"CheckBox1", Panel1);
   CheckBox1->SetBounds(360, 10, 274, 22);
-  CheckBox1->Font = ui::TFont{u"Times New Roman", 17, ui::clBlack, 0};
+  CheckBox1->Font = ui::TimesNewRoman(17);
   CheckBox1->Caption = u"إتاحة مفتاحي الكنترول و الشيفت";
   CheckBox1->Checked = true;
 

@@ -17,8 +17,8 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   Position = ui::TPosition::poMainFormCenter;
   ClientWidth = 484;
   ClientHeight = 542;
-  Font = ui::TFont{u"Times New Roman", 19, ui::clBlack, 0};
-  const ui::TFont maroon{u"Times New Roman", 19, ui::clMaroon, 0};
+  Font = ui::TimesNewRoman(19);
+  const ui::TFont maroon = ui::TimesNewRoman(19, ui::clMaroon);
   const ui::TColor green = ui::RGB(0, 128, 0);
 
   PopupMenu1 = &MakePopupMenu(u"PopupMenu1");
@@ -27,40 +27,32 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   N2 = &PopupMenu1->Items.Add(u"N2", u"مسح كل الآيات");
 
   // The panel's controls stand where they were placed (physical pixels from the left).
-  Panel1 = &Make<ui::Panel>(u"Panel1");
-  Panel1->Align = ui::TAlign::alTop;
-  Panel1->Height = 54;
+  Panel1 = &MakeStacked<ui::Panel>(u"Panel1", ui::TAlign::alTop, 54);
   BitBtn3 = &Make<ui::Button>(u"BitBtn3", Panel1);
   BitBtn3->SetBounds(284, 2, 196, 26);
   BitBtn3->Font = maroon;
   BitBtn3->Caption = u"تحديد كل آيات السورة";
   CheckBox1 = &Make<ui::CheckBox>(u"CheckBox1", Panel1);
   CheckBox1->SetBounds(254, 30, 226, 22);
-  CheckBox1->Font = ui::TFont{u"Times New Roman", 15, ui::clBlack, 0};
+  CheckBox1->Font = ui::TimesNewRoman(15);
   CheckBox1->Caption = u"إتاحة مفتاحي الكنترول و الشيفت";
   CheckBox1->Checked = true;
   Label1 = &Make<ui::Label>(u"Label1", Panel1);
   Label1->SetBounds(170, 14, 80, 26);
   Label1->Alignment = ui::TAlignment::taCenter;
-  Label1->Font = ui::TFont{u"Times New Roman", 20, green, 0};
+  Label1->Font = ui::TimesNewRoman(20, green);
   BitBtn2 = &Make<ui::Button>(u"BitBtn2", Panel1);
   BitBtn2->SetBounds(4, 6, 162, 42);
   BitBtn2->Font = maroon;
   BitBtn2->Caption = u"عرض الآيات المختارة";
 
   // In this right-to-left window alLeft stands at the right edge: ListBox1 is the rightmost.
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alLeft;
-  ListBox1->Width = 121;
-  ListBox2 = &Make<ui::ListBox>(u"ListBox2");
-  ListBox2->Align = ui::TAlign::alLeft;
-  ListBox2->Width = 121;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alLeft, 121);
+  ListBox2 = &MakeStacked<ui::ListBox>(u"ListBox2", ui::TAlign::alLeft, 121);
   ListBox2->MultiSelect = true;
   ListBox2->ExtendedSelect = true;
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1");
-  BitBtn1->Align = ui::TAlign::alLeft;
-  BitBtn1->Width = 75;
-  BitBtn1->Font = ui::TFont{u"Times New Roman", 19, green, 0};
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alLeft, 75);
+  BitBtn1->Font = ui::TimesNewRoman(19, green);
   BitBtn1->Caption = u"-----> إضافة";
   BitBtn1->WordWrap = true;
   ListBox3 = &Make<ui::ListBox>(u"ListBox3");
@@ -83,8 +75,7 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 }
 
 void TForm8::FormCreate() {
-  Height = App().host().ScreenHeight() - 30;
-  Changed();
+  FitScreenHeight();
   if (Forms.Form2) ListBox1->Items.Assign(Forms.Form2->ListBox1->Items.items());
 }
 
@@ -119,9 +110,7 @@ void TForm8::CheckBox1Click() {
 
 void TForm8::BitBtn1Click() {
   g = static_cast<std::uint16_t>(Tri::surah(la + 1));
-  std::vector<int> chosen;
-  for (int k = 0; k < ListBox2->Count(); ++k)
-    if (ListBox2->Selected(k)) chosen.push_back(k);
+  const std::vector<int> chosen = ListBox2->SelectedIndexes();
   for (int k : chosen) {
     const std::u16string line = Tri::name_surah(g + k) + u" " + num::Str(k + 1);
     // A verse is picked at most once.
@@ -166,9 +155,7 @@ void TForm8::PopupMenu1Popup() {
 }
 
 void TForm8::N1Click() {
-  std::vector<int> chosen;
-  for (int i = 0; i < ListBox3->Count(); ++i)
-    if (ListBox3->Selected(i)) chosen.push_back(i);
+  const std::vector<int> chosen = ListBox3->SelectedIndexes();
   // From the last line to the first, the hidden index going with its line.
   for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
     ListBox3->Items.Delete(*it);

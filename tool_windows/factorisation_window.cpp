@@ -10,15 +10,6 @@ namespace {
 const char16_t* const kTooManyDigits = u"هذا أقصى عدد من الأرقام يمكن معالجته في هذا البرنامج";
 const char16_t* const kTooLarge = u"أكبر عدد ممكن معالجته هو 9223372036854775807";
 
-ui::TFont MakeFont(int height, ui::TColor color, unsigned style = 0) {
-  ui::TFont f;
-  f.Name = u"Times New Roman";
-  f.Height = height;
-  f.Color = color;
-  f.Style = style;
-  return f;
-}
-
 }  // namespace
 
 TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form6"), Forms(forms) {
@@ -42,17 +33,17 @@ TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
     l.SetBounds(left, top, width, height);
     l.Alignment = ui::TAlignment::taCenter;
     l.CenterVertically = true;
-    l.Font = MakeFont(19, ui::clBlack);
+    l.Font = ui::TimesNewRoman(19);
     return &l;
   };
   Label1 = label(u"Label1", 40, 6, 803, 32);
-  Label1->Font = MakeFont(24, ui::clMaroon, ui::fsBold);
+  Label1->Font = ui::TimesNewRoman(24, ui::clMaroon, ui::fsBold);
 
   Edit1 = &Make<ui::Edit>(u"Edit1");
   Edit1->SetBounds(235, 44, 498, 40);
   Edit1->Alignment = ui::TAlignment::taCenter;
   Edit1->RightToLeft = false;
-  Edit1->Font = MakeFont(29, ui::clBlack);
+  Edit1->Font = ui::TimesNewRoman(29);
   Edit1->Cursor = ui::TCursor::crArrow;
   Edit1->MaxLength = kMaxDigits;
   // Only the window's key handler writes the box: typing, pasting or dropping text into it
@@ -64,16 +55,16 @@ TForm6::TForm6(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   // Wide enough for the elapsed time and its words ("00:00:00 الوقت المستغرق ").
   Label5 = label(u"Label5", 10, 50, 220, 28);
   Label2 = label(u"Label2", 10, 92, 863, 40);
-  Label2->Font = MakeFont(27, ui::clMaroon);
+  Label2->Font = ui::TimesNewRoman(27, ui::clMaroon);
   Label2->RightToLeft = false;
   Label2->ShowHint = true;
   Label3 = label(u"Label3", 10, 136, 863, 28);
-  Label3->Font = MakeFont(17, ui::clBlack, ui::fsBold);
+  Label3->Font = ui::TimesNewRoman(17, ui::clBlack, ui::fsBold);
 
   SpeedButton1 = &Make<ui::Button>(u"SpeedButton1");
   SpeedButton1->SetBounds(331, 168, 220, 32);
   SpeedButton1->Flat = true;
-  SpeedButton1->Font = MakeFont(19, ui::clMaroon, ui::fsBold);
+  SpeedButton1->Font = ui::TimesNewRoman(19, ui::clMaroon, ui::fsBold);
   SpeedButton1->TabStop = false;
 
   SpeedButton3 = &Make<ui::Button>(u"SpeedButton3");
@@ -233,11 +224,7 @@ void TForm6::SpeedButton3Click() {
 
 void TForm6::Shape1MouseDown() { App().host().StartWindowMove(*this); }
 
-void TForm6::Label2MouseMove(ui::TShiftState, int, int) {
-  if (Label2->Hint == Label2->Caption) return;
-  Label2->Hint = Label2->Caption;
-  Label2->Changed();
-}
+void TForm6::Label2MouseMove(ui::TShiftState, int, int) { Label2->HintTheCaption(); }
 
 void TForm6::Label3DblClick() {
   AlphaBlend = !AlphaBlend;

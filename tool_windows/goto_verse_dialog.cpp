@@ -4,17 +4,6 @@
 #include "main_window/numbers.h"
 #include "text/tri.h"
 
-namespace {
-
-ui::TFont ListFont() {
-  ui::TFont f;
-  f.Name = u"Times New Roman";
-  f.Height = 19;
-  return f;
-}
-
-}  // namespace
-
 std::u16string TForm2::ListLabel(int s) {
   if (s == 21) return u"021-الانبياء";
   if (s == 87) return u"087-الاعلى";
@@ -31,23 +20,20 @@ TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ClientWidth = 274;
   ClientHeight = 544;
 
+  const ui::TFont listFont = ui::TimesNewRoman(19);
   // In this right-to-left window alLeft stands at the right edge.
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alLeft;
-  ListBox1->Width = 138;
-  ListBox1->Font = ListFont();
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alLeft, 138);
+  ListBox1->Font = listFont;
   ListBox1->ItemHeight = 21;
   for (int s = 1; s <= Tri::kSurahCount; ++s) ListBox1->Items.Add(ListLabel(s));
 
-  Button1 = &Make<ui::Button>(u"Button1");
-  Button1->Align = ui::TAlign::alLeft;
-  Button1->Width = 64;
-  Button1->Font = ListFont();
+  Button1 = &MakeStacked<ui::Button>(u"Button1", ui::TAlign::alLeft, 64);
+  Button1->Font = listFont;
   Button1->Caption = u"موافق";
 
   ListBox2 = &Make<ui::ListBox>(u"ListBox2");
   ListBox2->Align = ui::TAlign::alClient;
-  ListBox2->Font = ListFont();
+  ListBox2->Font = listFont;
   ListBox2->ItemHeight = 21;
 
   OnCreate = [this] { FormCreate(); };
@@ -58,8 +44,7 @@ TForm2::TForm2(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 }
 
 void TForm2::FormCreate() {
-  Height = App().host().ScreenHeight() - 30;
-  Changed();
+  FitScreenHeight();
 }
 
 void TForm2::FormShow() {

@@ -60,41 +60,33 @@ void TForm4::BuildMenu() {
 }
 
 void TForm4::BuildLayout() {
-  const ui::TFont maroon{u"Times New Roman", 24, ui::clMaroon, 0};
+  const ui::TFont maroon = ui::TimesNewRoman(24, ui::clMaroon);
 
-  Label1 = &Make<ui::Label>(u"Label1");
-  Label1->Align = ui::TAlign::alTop;
-  Label1->Height = 36;
+  Label1 = &MakeStacked<ui::Label>(u"Label1", ui::TAlign::alTop, 36);
   Label1->Alignment = ui::TAlignment::taCenter;
-  Label1->Font = ui::TFont{u"Times New Roman", 29, ui::clMaroon, 0};
+  Label1->Font = ui::TimesNewRoman(29, ui::clMaroon);
 
-  RadioGroup1 = &Make<ui::RadioGroup>(u"RadioGroup1");
-  RadioGroup1->Align = ui::TAlign::alTop;
-  RadioGroup1->Height = 48;
+  RadioGroup1 = &MakeStacked<ui::RadioGroup>(u"RadioGroup1", ui::TAlign::alTop, 48);
   RadioGroup1->Font = Font;
   // The two buttons share the frame's halves: RadioButton1 on the left, RadioButton2 on the right.
   RadioButton1 = &Make<ui::RadioButton>(u"RadioButton1", RadioGroup1);
   RadioButton1->SetBounds(8, 16, 129, 24);
   RadioButton1->Caption = u"لا يَهُم";
-  RadioButton1->Font = ui::TFont{u"Times New Roman", 19, ui::clBlack, 0};
+  RadioButton1->Font = ui::TimesNewRoman(19);
   RadioButton2 = &Make<ui::RadioButton>(u"RadioButton2", RadioGroup1);
   RadioButton2->SetBounds(148, 16, 129, 24);
   RadioButton2->Caption = u"مُستقلة";
   RadioButton2->Font = RadioButton1->Font;
   RadioButton2->SetChecked(true);
 
-  Edit1 = &Make<ui::Edit>(u"Edit1");
-  Edit1->Align = ui::TAlign::alTop;
-  Edit1->Height = 40;
-  Edit1->Font = ui::TFont{u"Times New Roman", 27, ui::clBlack, 0};
+  Edit1 = &MakeStacked<ui::Edit>(u"Edit1", ui::TAlign::alTop, 40);
+  Edit1->Font = ui::TimesNewRoman(27);
   Edit1->Text = kPlaceholder;
   Edit1->Hint = u"أكتب الكلمة أو العبارة التي تريد البحث عنها ثم إضغط عل  Enter أو الزر الموالي";
   // The main window's empty context menu: a right click shows no menu.
   if (Forms.Form1) Edit1->Popup = Forms.Form1->PopupMenu5;
 
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1");
-  BitBtn1->Align = ui::TAlign::alTop;
-  BitBtn1->Height = 36;
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alTop, 36);
   BitBtn1->Font = maroon;
   BitBtn1->Caption = u"إضافة العبارة إلى القائمة";
   BitBtn1->Popup = PopupMenu1;
@@ -103,13 +95,11 @@ void TForm4::BuildLayout() {
   ListBox1->Align = ui::TAlign::alClient;
   ListBox1->MultiSelect = true;
   ListBox1->ItemHeight = 31;
-  ListBox1->Font = ui::TFont{u"Times New Roman", 24, ui::clBlack, 0};
+  ListBox1->Font = ui::TimesNewRoman(24);
   ListBox1->Hint = u"لمزيد من الخيارات إضغط زر الفأرة الأيمن";
   ListBox1->Popup = PopupMenu1;
 
-  BitBtn2 = &Make<ui::Button>(u"BitBtn2");
-  BitBtn2->Align = ui::TAlign::alBottom;
-  BitBtn2->Height = 36;
+  BitBtn2 = &MakeStacked<ui::Button>(u"BitBtn2", ui::TAlign::alBottom, 36);
   BitBtn2->Font = maroon;
   BitBtn2->Caption = u"حذف العبارة المختارة";
 }
@@ -117,8 +107,7 @@ void TForm4::BuildLayout() {
 // ---------------------------------------------------------------- window events
 
 void TForm4::FormCreate() {
-  Height = App().host().ScreenHeight() - 30;
-  Changed();
+  FitScreenHeight();
 }
 
 void TForm4::FormShow() {
@@ -154,6 +143,11 @@ void TForm4::ShowCount() {
   Label1->Changed();
 }
 
+void TForm4::WriteCount(long long count) {
+  Label1->Caption = num::Str(count);
+  Label1->Changed();
+}
+
 void TForm4::idhafa(const std::u16string& s) {
   if (s.empty() || s == kPlaceholder) return;
   // Exact, case-sensitive comparison of the whole text.
@@ -173,9 +167,7 @@ void TForm4::idhafa(const std::u16string& s) {
 void TForm4::BitBtn1Click() { idhafa(Edit1->Text); }
 
 void TForm4::BitBtn2Click() {
-  std::vector<int> chosen;
-  for (int i = 0; i < ListBox1->Count(); ++i)
-    if (ListBox1->Selected(i)) chosen.push_back(i);
+  const std::vector<int> chosen = ListBox1->SelectedIndexes();
   // From the last to the first, so the positions still to delete do not move.
   for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) ListBox1->Items.Delete(*it);
   ShowCount();
@@ -211,8 +203,7 @@ void TForm4::N11Click() {
     ListEncoding = found;
   }
   // Confirmed or not, the label shows the count, "0" for an empty list.
-  Label1->Caption = num::Str(ListBox1->Count());
-  Label1->Changed();
+  WriteCount(ListBox1->Count());
 }
 
 void TForm4::PopupMenu1Popup() {

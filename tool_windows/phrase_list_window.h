@@ -76,6 +76,8 @@ class TForm4 : public ui::Form {
   void Edit1Enter();
   // The count label after a change: the number of phrases, or empty when none is left.
   void ShowCount();
+  // The count label shows `count` (the hand-offs of letters and words write their own count).
+  void WriteCount(long long count);
 
   // ------------------------------------------------------------------ multi-phrase searches
 

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "main_window/main_window.h"
-#include "main_window/numbers.h"
 #include "text/tri.h"
 #include "tool_windows/phrase_list_window.h"
 #include "tool_windows/word_table_window.h"
@@ -18,11 +17,6 @@ void AfterAddingAll(TForm3& w) {
   list.RadioButton2->SetChecked(true);
   list.RadioButton2->Changed();
   if (w.Forms.Form1->Unit1.ayat) list.ShowModal();
-}
-
-void SetCount(TForm4& list, long long count) {
-  list.Label1->Caption = num::Str(count);
-  list.Label1->Changed();
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ void TForm3::N18Click() {
     ++added;
   }
   Gauge1->SetProgress(0);
-  SetCount(list, old == 0 ? n : old + added);
+  list.WriteCount(old == 0 ? n : old + added);
   AfterAddingAll(*this);
 }
 
@@ -62,7 +56,7 @@ void TForm3::idafakol2() {
   const ui::StringGrid& g = *StringGrid1;
   const int n = g.RowCount() - 1;
   for (int r = 1; r <= n; ++r) list.ListBox1->Items.Add(g.Cell(2, r));
-  SetCount(list, n);
+  list.WriteCount(n);
   AfterAddingAll(*this);
 }
 

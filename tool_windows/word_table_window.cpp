@@ -26,47 +26,35 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ClientWidth = 520;
   ClientHeight = 700;
 
-  RichEdit1 = &Make<ui::RichEdit>(u"RichEdit1");
-  RichEdit1->Align = ui::TAlign::alTop;
-  RichEdit1->Height = 72;
+  RichEdit1 = &MakeStacked<ui::RichEdit>(u"RichEdit1", ui::TAlign::alTop, 72);
   RichEdit1->ReadOnly = true;
   RichEdit1->Alignment = ui::TAlignment::taCenter;
-  RichEdit1->Font = ui::TFont{u"Times New Roman", 45};
+  RichEdit1->Font = ui::TimesNewRoman(45);
   RichEdit1->Color = ui::RGB(255, 255, 225);
   RichEdit1->HideSelection = false;
   RichEdit1->ScrollBars = false;
 
-  Label2 = &Make<ui::Label>(u"Label2");
-  Label2->Align = ui::TAlign::alTop;
-  Label2->Height = 24;
+  Label2 = &MakeStacked<ui::Label>(u"Label2", ui::TAlign::alTop, 24);
   Label2->Alignment = ui::TAlignment::taCenter;
   Label2->RightToLeft = false;
-  Label2->Font = ui::TFont{u"Times New Roman", 17, ui::clMaroon};
+  Label2->Font = ui::TimesNewRoman(17, ui::clMaroon);
 
-  ListBox1 = &Make<ui::ListBox>(u"ListBox1");
-  ListBox1->Align = ui::TAlign::alTop;
-  ListBox1->Height = 86;
+  ListBox1 = &MakeStacked<ui::ListBox>(u"ListBox1", ui::TAlign::alTop, 86);
   ListBox1->Columns = 3;
   ListBox1->Enabled = false;
   ListBox1->SetSorted(true);
-  ListBox1->Font = ui::TFont{u"Times New Roman", 16};
+  ListBox1->Font = ui::TimesNewRoman(16);
 
-  BitBtn1 = &Make<ui::Button>(u"BitBtn1");
-  BitBtn1->Align = ui::TAlign::alTop;
-  BitBtn1->Height = 32;
+  BitBtn1 = &MakeStacked<ui::Button>(u"BitBtn1", ui::TAlign::alTop, 32);
   BitBtn1->Caption = u"نسخ الجدول إلى ملف وورد";
-  BitBtn1->Font = ui::TFont{u"Times New Roman", 17, ui::clMaroon};
+  BitBtn1->Font = ui::TimesNewRoman(17, ui::clMaroon);
 
-  Gauge1 = &Make<ui::Gauge>(u"Gauge1");
-  Gauge1->Align = ui::TAlign::alTop;
-  Gauge1->Height = 14;
+  Gauge1 = &MakeStacked<ui::Gauge>(u"Gauge1", ui::TAlign::alTop, 14);
 
   // At the left side: in this right-to-left window alRight stands at the left edge.
-  RadioGroup1 = &Make<ui::RadioGroup>(u"RadioGroup1");
-  RadioGroup1->Align = ui::TAlign::alRight;
-  RadioGroup1->Width = 145;
+  RadioGroup1 = &MakeStacked<ui::RadioGroup>(u"RadioGroup1", ui::TAlign::alRight, 145);
   RadioGroup1->Caption = u"  الترتيب حسب  ";
-  RadioGroup1->Font = ui::TFont{u"Times New Roman", 17};
+  RadioGroup1->Font = ui::TimesNewRoman(17);
   for (const char16_t* item : {u" ترتيب المصحف", u" بداية الكلمة", u" نهاية الكلمة", u" عدد الحروف", u" التكرار"})
     RadioGroup1->Items.Add(item);
   RadioGroup1->SetItemIndex(0);  // before its handler is connected: nothing runs
@@ -147,8 +135,7 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 // ------------------------------------------------------------------------ window
 
 void TForm3::FormCreate() {
-  Height = App().host().ScreenHeight() - 30;
-  Changed();
+  FitScreenHeight();
 }
 
 void TForm3::FormShow() {

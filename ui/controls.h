@@ -116,6 +116,12 @@ class Label : public Control {
   bool CenterVertically = false;
   bool WordWrap = false;
   bool Transparent = true;
+  // The hint repeats the caption, so that a caption too long to show whole can be read.
+  void HintTheCaption() {
+    if (Hint == Caption) return;
+    Hint = Caption;
+    Changed();
+  }
 };
 
 class Edit : public Control {

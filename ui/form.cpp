@@ -122,6 +122,11 @@ Form::Form(Application& app, std::u16string name) : Control(ControlKind::Form, s
 
 Form::~Form() { app_.Unregister(*this); }
 
+void Form::FitScreenHeight() {
+  Height = app_.host().ScreenHeight() - 30;
+  Changed();
+}
+
 void Form::adopt(std::unique_ptr<Control> c, Control* parent) {
   Control* raw = c.get();
   raw->form_ = this;

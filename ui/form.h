@@ -54,6 +54,16 @@ class Form : public Control {
     adopt(std::move(owned), parent);
     return ref;
   }
+  // Creates a control stacked against one side of `parent` (the form when null): `size` is its
+  // height against the top or the bottom, its width against the left or the right.
+  template <class T>
+  T& MakeStacked(std::u16string name, TAlign side, int size, Control* parent = nullptr) {
+    T& c = Make<T>(std::move(name), parent);
+    c.Align = side;
+    if (side == TAlign::alTop || side == TAlign::alBottom) c.Height = size;
+    else c.Width = size;
+    return c;
+  }
   MainMenu& MakeMainMenu(std::u16string name);
   PopupMenu& MakePopupMenu(std::u16string name);
   Control* FindControl(const std::u16string& name) const;
@@ -84,6 +94,8 @@ class Form : public Control {
   int ClientH() const override { return ClientHeight; }
   // Lays the controls out again for the current client size.
   void Realign() { AlignControls(); }
+  // Sizes the whole window, title bar included, to the screen's height less 30 pixels.
+  void FitScreenHeight();
 
   // Lifecycle, driven by the application and the front end.
   void Show();          // shows the window (modeless)

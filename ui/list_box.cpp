@@ -43,6 +43,13 @@ int ListBox::SelCount() const {
   return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
+std::vector<int> ListBox::SelectedIndexes() const {
+  std::vector<int> indexes;
+  for (int i = 0; i < Count(); ++i)
+    if (Selected(i)) indexes.push_back(i);
+  return indexes;
+}
+
 void ListBox::UserClick(int index, TShiftState shift) {
   if (!Enabled || index < 0 || index >= Count()) return;
   // Without extended selection every click of a multi-select list toggles one line.

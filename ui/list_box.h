@@ -32,6 +32,8 @@ class ListBox : public Control {
   bool Selected(int index) const;
   void SetSelected(int index, bool on);
   int SelCount() const;
+  // The indexes of the selected lines, first to last.
+  std::vector<int> SelectedIndexes() const;
 
   // The user clicked line `index` (with Ctrl, or in a multi-select list without extended
   // selection, the click toggles that line and keeps the others).

@@ -116,15 +116,7 @@ std::vector<std::uint32_t> Strings::AssignInOrder(std::vector<std::u16string>&& 
 
 std::u16string Strings::Text() const {
   settle();
-  size_t n = 0;
-  for (const auto& s : items_) n += s.size() + 2;
-  std::u16string out;
-  out.reserve(n);
-  for (const auto& s : items_) {
-    out += s;
-    out += u"\r\n";
-  }
-  return out;
+  return JoinLines(items_);
 }
 
 void Strings::SetText(const std::u16string& text) { Assign(SplitLines(text)); }

@@ -29,6 +29,11 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// A font of the family the windows write most of their texts in.
+inline TFont TimesNewRoman(int height, TColor color = clBlack, unsigned style = 0) {
+  return TFont{u"Times New Roman", height, color, style};
+}
+
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 // Text alignment: taLeftJustify starts the text where reading starts (the right edge of a
 // right-to-left control, as the classic library mirrors it); taRightJustify keeps it to the
