@@ -1,5 +1,5 @@
 // What the binding files share (internal to the front end): how a control's alignment reads
-// in Qt, and the factory of each kind's binding, from which MakeBinding picks by the kind.
+// in Qt, and the factory of each family of bindings.
 #pragma once
 
 #include <memory>
@@ -19,19 +19,13 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
   return Qt::AlignLeft;
 }
 
+// The factories of the kinds' bindings, one per family; MakeBinding picks the family by the
+// control's kind, a family's factory the binding (nothing for a kind not of its family).
 // Panel, label, edit box, gauge, shape and image (simple_bindings.cpp).
-std::unique_ptr<Binding> MakePanelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeLabelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeGaugeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeShapeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeImageBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
+std::unique_ptr<Binding> MakeSimpleBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 
 // Push button, check box, radio button and radio group (button_bindings.cpp).
 std::unique_ptr<Binding> MakeButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeCheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeRadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
-std::unique_ptr<Binding> MakeRadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 
 // List box (list_binding.cpp).
 std::unique_ptr<Binding> MakeListBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);

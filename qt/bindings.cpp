@@ -80,21 +80,22 @@ void Binding::Sync(bool force) {
 std::unique_ptr<Binding> MakeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
   std::unique_ptr<Binding> b;
   switch (c.Kind()) {
-    case ui::ControlKind::Panel: b = MakePanelBinding(fe, c, parent); break;
-    case ui::ControlKind::Label: b = MakeLabelBinding(fe, c, parent); break;
-    case ui::ControlKind::Edit: b = MakeEditBinding(fe, c, parent); break;
-    case ui::ControlKind::Button: b = MakeButtonBinding(fe, c, parent); break;
-    case ui::ControlKind::CheckBox: b = MakeCheckBoxBinding(fe, c, parent); break;
-    case ui::ControlKind::RadioButton: b = MakeRadioButtonBinding(fe, c, parent); break;
-    case ui::ControlKind::RadioGroup: b = MakeRadioGroupBinding(fe, c, parent); break;
-    case ui::ControlKind::Gauge: b = MakeGaugeBinding(fe, c, parent); break;
-    case ui::ControlKind::Shape: b = MakeShapeBinding(fe, c, parent); break;
-    case ui::ControlKind::Image: b = MakeImageBinding(fe, c, parent); break;
+    case ui::ControlKind::Panel:
+    case ui::ControlKind::Label:
+    case ui::ControlKind::Edit:
+    case ui::ControlKind::Gauge:
+    case ui::ControlKind::Shape:
+    case ui::ControlKind::Image: b = MakeSimpleBinding(fe, c, parent); break;
+    case ui::ControlKind::Button:
+    case ui::ControlKind::CheckBox:
+    case ui::ControlKind::RadioButton:
+    case ui::ControlKind::RadioGroup: b = MakeButtonBinding(fe, c, parent); break;
     case ui::ControlKind::StringGrid: b = MakeGridBinding(fe, c, parent); break;
     case ui::ControlKind::ListBox: b = MakeListBinding(fe, c, parent); break;
     case ui::ControlKind::RichEdit: b = MakeRichEditBinding(fe, c, parent); break;
     case ui::ControlKind::Form: return nullptr;
   }
+  if (!b) return nullptr;
   QWidget* w = b->widget();
   w->setObjectName(Q(c.Name));
   if (c.OnMouseMove) {

@@ -193,19 +193,13 @@ class RadioGroupBinding : public Binding {
 }  // namespace
 
 std::unique_ptr<Binding> MakeButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<ButtonBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeCheckBoxBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<CheckBoxBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeRadioButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<RadioButtonBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeRadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<RadioGroupBinding>(fe, c, parent);
+  switch (c.Kind()) {
+    case ui::ControlKind::Button: return std::make_unique<ButtonBinding>(fe, c, parent);
+    case ui::ControlKind::CheckBox: return std::make_unique<CheckBoxBinding>(fe, c, parent);
+    case ui::ControlKind::RadioButton: return std::make_unique<RadioButtonBinding>(fe, c, parent);
+    case ui::ControlKind::RadioGroup: return std::make_unique<RadioGroupBinding>(fe, c, parent);
+    default: return nullptr;
+  }
 }
 
 }  // namespace qt

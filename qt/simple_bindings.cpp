@@ -292,28 +292,16 @@ class ImageBinding : public Binding {
 
 }  // namespace
 
-std::unique_ptr<Binding> MakePanelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<PanelBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeLabelBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<LabelBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<EditBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeGaugeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<GaugeBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeShapeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<ShapeBinding>(fe, c, parent);
-}
-
-std::unique_ptr<Binding> MakeImageBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
-  return std::make_unique<ImageBinding>(fe, c, parent);
+std::unique_ptr<Binding> MakeSimpleBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {
+  switch (c.Kind()) {
+    case ui::ControlKind::Panel: return std::make_unique<PanelBinding>(fe, c, parent);
+    case ui::ControlKind::Label: return std::make_unique<LabelBinding>(fe, c, parent);
+    case ui::ControlKind::Edit: return std::make_unique<EditBinding>(fe, c, parent);
+    case ui::ControlKind::Gauge: return std::make_unique<GaugeBinding>(fe, c, parent);
+    case ui::ControlKind::Shape: return std::make_unique<ShapeBinding>(fe, c, parent);
+    case ui::ControlKind::Image: return std::make_unique<ImageBinding>(fe, c, parent);
+    default: return nullptr;
+  }
 }
 
 }  // namespace qt
