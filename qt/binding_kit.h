@@ -21,6 +21,7 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
 
 // The factories of the kinds' bindings, one per family; MakeBinding picks the family by the
 // control's kind, a family's factory the binding (nothing for a kind not of its family).
+
 // Panel, label, edit box, gauge, shape and image (simple_bindings.cpp).
 std::unique_ptr<Binding> MakeSimpleBinding(FrontEnd& fe, ui::Control& c, QWidget* parent);
 
