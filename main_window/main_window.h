@@ -213,7 +213,8 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // The desktop calculator (main menu, Ctrl+T; table menu).
   void N44Click();
   void N82Click();
-  // Writes the rules-of-counting document into the current folder and opens it (Ctrl+K).
+  // Writes the rules-of-counting document into the program's private folder and opens it
+  // (Ctrl+K); says why when it cannot.
   void N27Click();
   // The letter hand-off to the phrase list: clear it; clear it and add every letter; add every
   // letter of the letter box and show the list; add the letters it does not hold yet and show it.

@@ -15,6 +15,7 @@
 #include "tool_windows/notebook_window.h"
 #include "tool_windows/phrase_list_window.h"
 #include "ui/text_file.h"
+#include "ui/utf.h"
 
 // ---------------------------------------------------------------- tool windows
 
@@ -35,19 +36,20 @@ void TForm1::N82Click() { host().StartCalculator(); }
 // ---------------------------------------------------------------- rules-of-counting document
 
 // The document is written into the program's private folder, never into a folder that others
-// may write, checked complete, and only that copy is opened; when it cannot be written nothing
-// is opened and nothing is reported. A "Vantrel.pdf" of the user's in the current folder is
-// left alone.
+// may write, and only a whole copy there of the user's own is opened. A "Vantrel.pdf" of the
+// user's in the current folder is left alone. When the copy cannot be made, or the desktop has
+// nothing to open it with, the error box says which file and why.
 void TForm1::N27Click() {
   const std::string_view document = RulesOfCountingDocument();
   if (document.empty()) return;
+  std::u16string file;
   try {
-    const std::u16string file = ui::PrivateCacheFolder() + u"/Vantrel.pdf";
-    ui::WriteFileBytes(file, document);
-    if (ui::ReadFileBytes(file) != document) return;
-    host().ShellOpen(file, true);
-  } catch (const ui::EFileError&) {
+    file = WriteRulesDocumentCopy(document);
+  } catch (const ui::EFileError& e) {
+    host().ShowError(ui::FromUtf8(e.what()));
+    return;
   }
+  if (!host().ShellOpen(file, true)) host().ShowError(NoViewerMessage(file));
 }
 
 // ---------------------------------------------------------------- letters to the phrase list

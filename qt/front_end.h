@@ -142,7 +142,7 @@ class FrontEnd : public QObject, public ui::Host {
   bool FileDialog(const ui::FileDialogRequest& request, std::u16string& chosen) override;
   void ShowModal(ui::Form& form) override;
   void ShowError(const std::u16string& text) override;
-  void ShellOpen(const std::u16string& target, bool maximised) override;
+  bool ShellOpen(const std::u16string& target, bool maximised) override;
   void StartCalculator() override;
   void ActivateKeyboardLayout(const std::u16string& layoutId) override;
   // Hands over to the event loop (drawing, keys, clicks) at most once every kHandOver however

@@ -115,11 +115,12 @@ void FrontEnd::ShowError(const std::u16string& text) {
 }
 
 // A document is handed to the desktop's default application for its type; nothing is ever
-// started as a program, whatever the file's rights.
-void FrontEnd::ShellOpen(const std::u16string& target, bool) {
+// started as a program, whatever the file's rights. False when the desktop found nothing to open
+// it with.
+bool FrontEnd::ShellOpen(const std::u16string& target, bool) {
   QFileInfo info(Q(target));
-  if (!info.isFile()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  if (!info.isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 void FrontEnd::StartCalculator() {

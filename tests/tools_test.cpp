@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -13,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "main_window/rules_document.h"
 #include "main_window_fixture.h"
 #include "size_cap.h"
 #include "tool_windows/choose_verses_window.h"
 #include "tool_windows/phrase_list_window.h"
 #include "tool_windows/word_table_window.h"
+#include "ui/text_file.h"
 #include "ui/utf.h"
 
 namespace {
@@ -136,38 +141,138 @@ TEST_F(RulesDocument, OnlyTheCopyWrittenIntoThePrivateFolderIsOpened) {
   EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(RulesDocument, NothingIsOpenedWhenTheDocumentCannotBeWritten) {
+// What stood at the copy's name when Ctrl+K was pressed, planted while the folder was open to
+// everyone: none of it is written through, and the copy opened is a new regular file of the
+// user's.
+TEST_F(RulesDocument, WhatOthersPlantAtTheCopysNameIsReplacedNeverWrittenThrough) {
   const std::string_view document = RulesOfCountingDocument();
   if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  const std::filesystem::path folder = privateCopy().parent_path(), diary = dir_ / "diary.txt",
+                              missing = dir_ / "missing.pdf", elsewhere = dir_ / "elsewhere.pdf";
+  // A file planted as another user's; false where this process cannot give files away.
+  auto othersFile = [&](std::string_view bytes) {
+    std::ofstream(privateCopy(), std::ios::binary) << bytes;
+    return geteuid() == 0 && chown(privateCopy().c_str(), 65534, 65534) == 0;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;
+  };
+  const Case cases[] = {
+      {"a link to the user's diary", [&] { std::filesystem::create_symlink(diary, privateCopy()); return true; }},
+      {"a link to a missing file", [&] { std::filesystem::create_symlink(missing, privateCopy()); return true; }},
+      {"a link to a whole copy elsewhere",
+       [&] {
+         std::ofstream(elsewhere, std::ios::binary) << document;
+         std::filesystem::create_symlink(elsewhere, privateCopy());
+         return true;
+       }},
+      {"a link to itself", [&] { std::filesystem::create_symlink("Vantrel.pdf", privateCopy()); return true; }},
+      {"a named pipe", [&] { return mkfifo(privateCopy().c_str(), 0666) == 0; }},
+      {"a file of another user holding the document", [&] { return othersFile(document); }},
+      {"a file of another user holding something else", [&] { return othersFile(kPlanted); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(elsewhere);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::ofstream(diary, std::ios::binary) << "my diary";
+    if (!c.plant()) {
+      std::cout << "[ skipped  ] " << c.what << ": this process cannot plant it\n";
+      continue;
+    }
+    host.shellOpened.clear();
+    f.KeyDown('K', ui::ssCtrl);
+    EXPECT_TRUE(host.errors.empty()) << (host.errors.empty() ? "" : ui::ToUtf8(host.errors[0]));
+    ASSERT_EQ(host.shellOpened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), privateCopy());
+    struct stat st {};
+    ASSERT_EQ(lstat(privateCopy().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, geteuid());
+    EXPECT_TRUE(Read(privateCopy()) == document);
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms(0700));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    // Nothing the links named was touched or made.
+    EXPECT_TRUE(Read(diary) == "my diary") << "the diary was written through the link";
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(Read(file()), "");
+  }
+}
+
+TEST_F(RulesDocument, AWholeCopyOfTheUsersIsOpenedAsItIsAndACutOneIsWrittenAgain) {
+  const std::string_view document = RulesOfCountingDocument();
+  if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  f.N27->OnClick();
+  const auto inode = [&] {
+    struct stat st {};
+    return lstat(privateCopy().c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const ino_t first = inode();
+  ASSERT_NE(first, 0u);
+  f.N27->OnClick();
+  EXPECT_EQ(inode(), first);
+  // The document cut short, or grown by a byte: a new copy.
+  for (const std::string& wrong : {std::string(document.substr(0, document.size() - 1)), std::string(document) + "x"}) {
+    std::ofstream(privateCopy(), std::ios::binary | std::ios::trunc) << wrong;
+    f.N27->OnClick();
+    EXPECT_TRUE(Read(privateCopy()) == document);
+  }
+  EXPECT_EQ(host.shellOpened.size(), 4u);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RulesDocument, WhenTheCopyCannotBeMadeNothingIsOpenedAndTheErrorSaysWhichFileAndWhy) {
+  const std::string_view document = RulesOfCountingDocument();
+  if (document.empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  const std::filesystem::path folder = cache_ / "zendrik";
   struct Case {
     const char* what;
     std::function<void()> prepare;
+    std::filesystem::path named;  // the file or folder the error names
+    int reason;
   };
-  const std::filesystem::path folder = cache_ / "zendrik";
   const Case cases[] = {
-      {"a file where the private folder should be", [&] { std::ofstream(folder) << "x"; }},
+      {"a file where the private folder should be", [&] { std::ofstream(folder) << "x"; }, folder, ENOTDIR},
       {"a link to a folder of someone else in its place",
-       [&] { std::filesystem::create_directory_symlink(dir_, folder); }},
-      {"a folder where the document should be", [&] { std::filesystem::create_directories(privateCopy()); }},
-      {"a full disk", [] {}},
+       [&] { std::filesystem::create_directory_symlink(dir_, folder); }, folder, ENOTDIR},
+      {"a folder where the document should be", [&] { std::filesystem::create_directories(privateCopy()); },
+       privateCopy(), EISDIR},
+      {"a full disk", [] {}, privateCopy(), EFBIG},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(folder);
     Plant();
     c.prepare();
+    host.errors.clear();
     {
       std::optional<SizeCap> cap;
-      if (std::string(c.what) == "a full disk") cap.emplace(document.size() / 2);
-      f.N27->OnClick();
+      if (c.reason == EFBIG) cap.emplace(document.size() / 2);
+      f.KeyDown('K', ui::ssCtrl);
     }
     EXPECT_TRUE(host.shellOpened.empty());
     EXPECT_EQ(Read(file()), kPlanted);
-    EXPECT_TRUE(host.errors.empty());
+    ASSERT_EQ(host.errors.size(), 1u);
+    const std::u16string& error = host.errors[0];
+    EXPECT_NE(error.find(ui::QuotedName(ui::FromUtf8(c.named.string()))), std::u16string::npos) << ui::ToUtf8(error);
+    EXPECT_NE(error.find(ui::ErrorReason(c.reason)), std::u16string::npos) << ui::ToUtf8(error);
     EXPECT_TRUE(host.messages.empty());
   }
   // No cut copy is left behind by the full disk.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 0);
+}
+
+TEST_F(RulesDocument, TheErrorSaysWhenTheDesktopHasNothingToOpenTheCopyWith) {
+  if (RulesOfCountingDocument().empty()) GTEST_SKIP() << "this build carries no rules-of-counting document";
+  host.shellOpenFails = true;
+  f.KeyDown('K', ui::ssCtrl);
+  ASSERT_EQ(host.shellOpened.size(), 1u);
+  EXPECT_EQ(host.errors, std::vector<std::u16string>{u"تعذر فتح الملف " + ui::QuotedName(host.shellOpened[0]) +
+                                                      u": لم يجد سطح المكتب برنامجا يفتح ملفات PDF"});
+  EXPECT_EQ(std::filesystem::path(host.shellOpened[0]), privateCopy());
 }
 
 // The document's text layer: every glyph drawn maps back to text, and to the letters themselves,

@@ -33,8 +33,8 @@ class Host {
   // The default error box for an error that reached the framework.
   virtual void ShowError(const std::u16string& text) = 0;
   // Opens a document with the desktop's default application for its type; never starts it as
-  // a program. Failures are not reported.
-  virtual void ShellOpen(const std::u16string& target, bool maximised) = 0;
+  // a program. False when the desktop reports that nothing opened it.
+  virtual bool ShellOpen(const std::u16string& target, bool maximised) = 0;
   // Starts the desktop calculator, if there is one.
   virtual void StartCalculator() = 0;
   // Activates a keyboard layout by its Windows identifier ("00000401" is Arabic); does

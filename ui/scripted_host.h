@@ -32,6 +32,7 @@ class ScriptedHost : public Host {
   std::vector<std::u16string> modalForms;
   std::vector<std::u16string> shellOpened;
   std::vector<bool> shellMaximised;  // per shell open: whether it asked for a maximised window
+  bool shellOpenFails = false;       // the desktop has nothing to open a document with
   int windowMoves = 0;
   int calculatorStarts = 0;
   std::vector<std::u16string> keyboardLayouts;
@@ -72,9 +73,10 @@ class ScriptedHost : public Host {
     if (form.Showing()) form.Close();
   }
   void ShowError(const std::u16string& text) override { errors.push_back(text); }
-  void ShellOpen(const std::u16string& target, bool maximised) override {
+  bool ShellOpen(const std::u16string& target, bool maximised) override {
     shellOpened.push_back(target);
     shellMaximised.push_back(maximised);
+    return !shellOpenFails;
   }
   void StartCalculator() override { ++calculatorStarts; }
   void ActivateKeyboardLayout(const std::u16string& id) override { keyboardLayouts.push_back(id); }
