@@ -19,6 +19,7 @@
 
 #include "main_window/rules_document.h"
 #include "main_window_fixture.h"
+#include "text/builtin_text.h"
 #include "size_cap.h"
 #include "tool_windows/choose_verses_window.h"
 #include "tool_windows/phrase_list_window.h"
@@ -314,6 +315,34 @@ TEST(RulesDocumentText, EveryGlyphMapsBackToItsLetters) {
   EXPECT_GE(mapped, glyphs);
   for (char16_t letter : std::u16string(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي"))
     EXPECT_NE(text.find(letter), std::u16string::npos) << ui::ToUtf8(std::u16string(1, letter));
+}
+
+// The examples the document gives of words as the text writes them ("مثل: ..." lists) are
+// written as the built-in text writes them, each a whole word or words of some verse.
+TEST(RulesDocumentText, EveryExampleIsWrittenAsInTheText) {
+  std::ifstream in(std::filesystem::path(ZENDRIK_SOURCE_DIR) / "data" / "rules-of-counting.html", std::ios::binary);
+  ASSERT_TRUE(in) << "the document's source is not beside the build";
+  const std::u16string source =
+      ui::FromUtf8(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const std::u16string lead = u"مثل:";
+  std::vector<std::u16string> examples;
+  for (size_t at = source.find(lead); at != std::u16string::npos; at = source.find(lead, at + 1)) {
+    const size_t from = at + lead.size(), to = source.find_first_of(u").<", from);
+    std::u16string list = source.substr(from, to - from) + u"،";
+    for (size_t comma; (comma = list.find(u'،')) != std::u16string::npos; list.erase(0, comma + 1)) {
+      std::u16string example = list.substr(0, comma);
+      example.erase(0, example.find_first_not_of(u' '));
+      example.erase(example.find_last_not_of(u' ') + 1);
+      examples.push_back(example);
+    }
+  }
+  ASSERT_GE(examples.size(), 11u);
+  for (const std::u16string& example : examples) {
+    bool found = false;
+    for (int k = 1; k <= 6236 && !found; ++k)
+      found = (u" " + text::Verse(k, false) + u" ").find(u" " + example + u" ") != std::u16string::npos;
+    EXPECT_TRUE(found) << ui::ToUtf8(example);
+  }
 }
 
 // ------------------------------------------------------------------ letters to the phrase list
