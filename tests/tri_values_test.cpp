@@ -1,6 +1,9 @@
 // Prime-factor text and the letter-value sums.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+
 #include "text/builtin_text.h"
 #include "text/tri.h"
 
@@ -51,6 +54,65 @@ TEST(TriValues, LetterSums) {
   EXPECT_EQ(Tri::tabi3i_sum(u"ءآأؤإئةى"), 22 + 0 + 13 + 35 + 19 + 33 + 25 + 16);
   EXPECT_EQ(Tri::jomal_sum(u"اوي"), 1 + 6 + 10);
   EXPECT_EQ(Tri::tabi3i_sum(u"اوي"), 1 + 5 + 6);
+}
+
+// Every code unit's two values: the 42 code points from hamza to ya as the table gives them,
+// the six between ghain and fa (tatweel among them) and every other code unit worth 0.
+TEST(TriValues, EveryLetterHasItsValueInBothTables) {
+  struct Value {
+    char16_t letter;
+    int abjad, sequence;
+  };
+  const Value table[] = {
+      {u'\u0621', 0, 22},     // ء
+      {u'\u0622', 1, 0},      // آ
+      {u'\u0623', 1, 13},     // أ
+      {u'\u0624', 6, 35},     // ؤ
+      {u'\u0625', 1, 19},     // إ
+      {u'\u0626', 10, 33},    // ئ
+      {u'\u0627', 1, 1},      // ا
+      {u'\u0628', 2, 9},      // ب
+      {u'\u0629', 5, 25},     // ة
+      {u'\u062A', 400, 10},   // ت
+      {u'\u062B', 500, 30},   // ث
+      {u'\u062C', 3, 23},     // ج
+      {u'\u062D', 8, 21},     // ح
+      {u'\u062E', 600, 24},   // خ
+      {u'\u062F', 4, 18},     // د
+      {u'\u0630', 700, 20},   // ذ
+      {u'\u0631', 200, 8},    // ر
+      {u'\u0632', 7, 29},     // ز
+      {u'\u0633', 60, 17},    // س
+      {u'\u0634', 300, 26},   // ش
+      {u'\u0635', 90, 27},    // ص
+      {u'\u0636', 800, 28},   // ض
+      {u'\u0637', 9, 31},     // ط
+      {u'\u0638', 900, 34},   // ظ
+      {u'\u0639', 70, 12},    // ع
+      {u'\u063A', 1000, 32},  // غ
+      {u'\u063B', 0, 0},      {u'\u063C', 0, 0}, {u'\u063D', 0, 0}, {u'\u063E', 0, 0}, {u'\u063F', 0, 0},
+      {u'\u0640', 0, 0},      // tatweel
+      {u'\u0641', 80, 14},    // ف
+      {u'\u0642', 100, 15},   // ق
+      {u'\u0643', 20, 11},    // ك
+      {u'\u0644', 30, 2},     // ل
+      {u'\u0645', 40, 4},     // م
+      {u'\u0646', 50, 3},     // ن
+      {u'\u0647', 5, 7},      // ه
+      {u'\u0648', 6, 5},      // و
+      {u'\u0649', 10, 16},    // ى
+      {u'\u064A', 10, 6},     // ي
+  };
+  ASSERT_EQ(std::size(table), 42u);
+  std::map<char16_t, Value> values;
+  for (const Value& v : table) values[v.letter] = v;
+  for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const std::u16string one(1, static_cast<char16_t>(unit));
+    const auto v = values.find(static_cast<char16_t>(unit));
+    const int abjad = v == values.end() ? 0 : v->second.abjad, sequence = v == values.end() ? 0 : v->second.sequence;
+    ASSERT_EQ(Tri::jomal_sum(one), abjad) << std::hex << static_cast<unsigned>(unit);
+    ASSERT_EQ(Tri::tabi3i_sum(one), sequence) << std::hex << static_cast<unsigned>(unit);
+  }
 }
 
 TEST(TriValues, SequenceValuesNumberTheLettersOneTo35) {
