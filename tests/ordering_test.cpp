@@ -153,6 +153,50 @@ TEST_F(OrderingTest, IdenticalVersesFallInRepetitionThenIndexOrder) {
   }
 }
 
+// The verses of the last three surahs ordered by their endings. The order was worked out by hand
+// from each text reversed letter by letter (shown beside it), compared letter by letter in the
+// order of the alphabet, a blank before every letter.
+TEST_F(OrderingTest, ByEndingsFollowsTheTextsReadFromTheirEnd) {
+  TForm8& pick = program.Form8();
+  for (int surah : {112, 113, 114}) {
+    pick.ListBox1->UserClick(surah - 1);
+    pick.BitBtn3Click();
+    pick.BitBtn1Click();
+  }
+  pick.BitBtn2Click();
+  ASSERT_EQ(rows(), 16);
+  ASSERT_EQ(number(0, 1), 6222);
+  struct Row {
+    int index;
+    const char16_t* text;  // reversed in the comment
+  };
+  const Row expected[] = {
+      {6228, u"و من شر غاسق اذا وقب"},              // بقو اذا قساغ رش نم و
+      {6225, u"و لم يكن له كفوا احد"},              // دحا اوفك هل نكي مل و
+      {6222, u"قل هو الله احد"},                    // دحا هللا وه لق
+      {6230, u"و من شر حاسد اذا حسد"},              // دسح اذا دساح رش نم و
+      {6229, u"و من شر النفثت في العقد"},           // دقعلا يف تثفنلا رش نم و
+      {6224, u"لم يلد و لم يولد"},                  // دلوي مل و دلي مل
+      {6223, u"الله الصمد"},                        // دمصلا هللا
+      {6234, u"من شر الوسواس الخناس"},              // سانخلا ساوسولا رش نم
+      {6231, u"قل اعوذ برب الناس"},                 // سانلا برب ذوعا لق
+      {6235, u"الذي يوسوس في صدور الناس"},          // سانلا رودص يف سوسوي يذلا
+      {6232, u"ملك الناس"},                         // سانلا كلم
+      {6233, u"اله الناس"},                         // سانلا هلا
+      {6236, u"من الجنه و الناس"},                  // سانلا و هنجلا نم
+      {6227, u"من شر ما خلق"},                      // قلخ ام رش نم
+      {6226, u"قل اعوذ برب الفلق"},                 // قلفلا برب ذوعا لق
+  };
+  choose(2);
+  ASSERT_EQ(rows(), 16);
+  for (int r = 1; r < rows(); ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(number(0, r), expected[r - 1].index);
+    EXPECT_EQ(cell(4, r), expected[r - 1].text);
+    EXPECT_EQ(cell(1, r), num::Str(r));
+  }
+}
+
 TEST_F(OrderingTest, SurahTableEveryOptionRewritesNumbersAndRepetitions) {
   f.BitBtn2Click();
   ASSERT_EQ(cell(1, 2), u"002");
