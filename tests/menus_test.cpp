@@ -2,6 +2,8 @@
 // and the main window's menus as data.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/scripted_host.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -336,6 +339,176 @@ TEST_F(MainMenusTest, AltF4ExportsTheVerseTableAndNeverClosesTheWindow) {
   EXPECT_TRUE(f.N39->Enabled);
   EXPECT_TRUE(f.Showing());
   EXPECT_FALSE(program.Application().Terminated());
+}
+
+// Every item of the shown window's menus: the menu it stands in and its place there, its
+// caption character for character (blanks included; the whole-table letters item as the window
+// renames it when it is created) and the shortcut the menu shows. A separator has no caption.
+TEST_F(MainMenusTest, EveryItemHasItsCaptionShortcutAndPlace) {
+  struct Item {
+    const char16_t* parent;  // the menu, or the item that opens the submenu
+    const char16_t* name;
+    const char16_t* caption;  // nullptr for a separator
+    const char16_t* shortcut;
+  };
+  const Item items[] = {
+      {u"MainMenu1", u"N108", u"حول البرنامج", u"F1"},
+      {u"MainMenu1", u"N27", u"قواعد الإحصاء        ", u"Ctrl+K"},
+      {u"MainMenu1", u"N44", u"الحاسبة      ", u"Ctrl+T"},
+      {u"MainMenu1", u"N12", u"تحليل الأعداد      ", u"Ctrl+F12"},
+      {u"MainMenu1", u"N37", u"نسخ البيانات      ", u""},
+      {u"MainMenu1", u"N6", u"إحصاء حروف الجدول       ", u"Ctrl+F11"},
+      {u"MainMenu1", u"N20", u"إحصاء السور      ", u""},
+      {u"MainMenu1", u"N8", u"إحصاء الآيات      ", u""},
+      {u"MainMenu1", u"N7", u"إحصاء الكلمات والحروف      ", u""},
+      {u"N37", u"N26", u"نسخ ما في مربع العرض", u"Alt+F1"},
+      {u"N37", u"N35", u"نسخ ما في مربع الحروف", u"Alt+F2"},
+      {u"N37", u"N42", nullptr, u""},
+      {u"N37", u"N36", u"نسخ ما في جدول الآيات أو السور بدون نص الآية الكريمة", u"Alt+F3"},
+      {u"N37", u"N38", u"نسخ ما في جدول الآيات مع نص الآية الكريمة", u"Alt+F4"},
+      {u"N37", u"N32", nullptr, u""},
+      {u"N37", u"N39", u"نسخ الأسطر المحددة من جدول الآيات أو السور بدون نص الآية الكريمة      ", u"Alt+F5"},
+      {u"N37", u"N40", u"نسخ الأسطر المحددة من جدول الآيات مع نص الآية الكريمة", u"Alt+F6"},
+      {u"N37", u"N41", nullptr, u""},
+      {u"N37", u"N33", u"نسخ القرآن كاملا بفصل واو العطف", u"Alt+F7"},
+      {u"N37", u"N34", u"نسخ القرآن كاملا بدمج واو العطف", u"Alt+F8"},
+      {u"N20", u"N24", u"السور التي تبدأ بـ", u"Alt+F9"},
+      {u"N20", u"N25", u"السور التي تنتهي بـ", u"Alt+F10"},
+      {u"N20", u"N31", u"السور التي تبدأ بـ   وتنتهي بـ      ", u"Alt+F11"},
+      {u"N20", u"N01", u"السور التي يوجد بها رمز النبرة", u""},
+      {u"N8", u"N1", u"إحصاء الآيات التي تبدأ بـ", u"F6"},
+      {u"N8", u"N2", u"إحصاء الآيات التي تنتهي بـ", u"F7"},
+      {u"N8", u"N3", u"إحصاء الآيات التي تبدأ بـ  وتنتهي بـ", u"F8"},
+      {u"N8", u"N16", nullptr, u""},
+      {u"N8", u"N5", u"إحصاء الآيات التي عدد حروفها ...", u"F9"},
+      {u"N8", u"N4", u"إحصاء الآيات التي عدد كلماتها ...", u"F10"},
+      {u"N8", u"N46", u"إحصاء الآيات التي يوجد بها رمز النبرة", u""},
+      {u"N8", u"N51", u"إحصاء كل الآيات المطابقة للآية المعروضة", u"Ctrl+D"},
+      {u"N8", u"N77", u"إحصاء كل الآيات التي تحوي الآية المعروضة       ", u"Ctrl+E"},
+      {u"N8", u"N50", nullptr, u""},
+      {u"N8", u"N48", u"إحصاء الآيات دون تكرار", u"Ctrl+F"},
+      {u"N8", u"N49", u"إحصاء الآيات المكررة", u"Ctrl+G"},
+      {u"N8", u"N210", u"إحصاء الآيات التي تكررت", u"Ctrl+H"},
+      {u"N8", u"N310", u"إحصاء الآيات التي لم تتكرر", u"Ctrl+L"},
+      {u"N7", u"N9", u"إحصاء الكلمات التي تبدأ بـ", u"Ctrl+F6"},
+      {u"N7", u"N10", u"إحصاء الكلمات التي تنتهي بـ", u"Ctrl+F7"},
+      {u"N7", u"N11", u"إحصاء الكلمات التي تبدأ بـ  وتنتهي بـ", u"Ctrl+F8"},
+      {u"N7", u"N19", nullptr, u""},
+      {u"N7", u"N17", u"إحصاء الكلمات التي عدد حروفها ...", u"Ctrl+F9"},
+      {u"N7", u"N18", u"إحصاء الكلمات التي يوجد بها ...", u"Ctrl+F5"},
+      {u"N7", u"N02", u"إحصاء الكلمات التي يوجد بها رمز النبرة", u""},
+      {u"N7", u"N43", u"إحصاء الكلمات التي تحوي الحروف مع مراعاة الترتيب", u"Ctrl+F10"},
+      {u"N7", u"N45", u"إحصاء الكلمات التي تحوي الحروف دون مراعاة الترتيب       ", u"Alt+F12"},
+      {u"N7", u"N14", nullptr, u""},
+      {u"N7", u"N13", u"فرز كلمات كل الآيات المعروضة في الجدول", u"F11"},
+      {u"N7", u"N15", u"فرز كلمات الآية أو السورة المختارة في مربع العرض", u"F12"},
+      {u"N7", u"N21", nullptr, u""},
+      {u"N7", u"N22", u"البحث عن الكلمة رقم ...في مربع العرض", u"Ctrl+F1"},
+      {u"N7", u"N28", u"البحث عن الكلمة رقم ...في جدول الآيات", u"Ctrl+F2"},
+      {u"N7", u"N23", nullptr, u""},
+      {u"N7", u"N29", u"البحث عن الحرف رقم ...في مربع العرض", u"Ctrl+F3"},
+      {u"N7", u"N30", u"البحث عن الحرف رقم ...في جدول الآيات", u"Ctrl+F4"},
+      {u"N7", u"N78", u"للبحث متعدد الكلمات أو العبارات", u"Ctrl+N"},
+      {u"PopupMenu1", u"N73", u"عكس الترتيب الحالي", u""},
+      {u"PopupMenu1", u"N79", u"عرض الآيات المكملة", u""},
+      {u"PopupMenu1", u"N84", u"الترتيب حسب رقم الآية", u""},
+      {u"PopupMenu1", u"N83", nullptr, u""},
+      {u"PopupMenu1", u"N97", u"حذف الآيات المحددة", u""},
+      {u"PopupMenu1", u"N98", u"حذف الس\u064Fور المحددة", u""},
+      {u"PopupMenu1", u"N58", u"الحصر بين عددين", u""},
+      {u"PopupMenu1", u"N59", u"إستثناء حصر العددين", u""},
+      {u"PopupMenu1", u"N66", u"قابلية القسمة على", u""},
+      {u"PopupMenu1", u"N85", nullptr, u""},
+      {u"PopupMenu1", u"N93", u"الحفظ المؤقت لجدول الآيات", u""},
+      {u"PopupMenu1", u"N94", u"إسترجاع جدول الآيات المحفوظ", u""},
+      {u"PopupMenu1", u"N95", nullptr, u""},
+      {u"PopupMenu1", u"N91", u"إختيار س\u064Fور من الجدول", u""},
+      {u"PopupMenu1", u"N96", u"إختيار آيات من القرآن الكريم", u""},
+      {u"PopupMenu1", u"N101", nullptr, u""},
+      {u"PopupMenu1", u"N82", u"الحاسبة", u""},
+      {u"PopupMenu1", u"N47", u"دفتر الملاحظات", u""},
+      {u"N58", u"N74", u"رقم الترتيب", u""},
+      {u"N59", u"N75", u"رقم الترتيب", u""},
+      {u"N66", u"N76", u"رقم الترتيب", u""},
+      {u"N58", u"N56", u"رقم السورة", u""},
+      {u"N59", u"N60", u"رقم السورة", u""},
+      {u"N66", u"N67", u"رقم السورة", u""},
+      {u"N58", u"N55", u"رقم الآية", u""},
+      {u"N59", u"N61", u"رقم الآية", u""},
+      {u"N66", u"N68", u"رقم الآية", u""},
+      {u"N58", u"N57", u"عدد آيات السور", u""},
+      {u"N59", u"N62", u"عدد آيات السور", u""},
+      {u"N66", u"N69", u"عدد آيات السور", u""},
+      {u"N58", u"N52", u"عدد الكلمات", u""},
+      {u"N59", u"N63", u"عدد الكلمات", u""},
+      {u"N66", u"N70", u"عدد الكلمات", u""},
+      {u"N58", u"N53", u"عدد الحروف", u""},
+      {u"N59", u"N64", u"عدد الحروف", u""},
+      {u"N66", u"N71", u"عدد الحروف", u""},
+      {u"N58", u"N54", u"التكرار", u""},
+      {u"N59", u"N65", u"التكرار", u""},
+      {u"N66", u"N72", u"التكرار", u""},
+      {u"PopupMenu2", u"N80", u"عكس الترتيب الحالي", u""},
+      {u"PopupMenu2", u"N87", u"ترتيب تصاعدي للحروف", u""},
+      {u"PopupMenu2", u"N111", nullptr, u""},
+      {u"PopupMenu2", u"N92", u"إضافة كل الحروف إلى القائمة", u""},
+      {u"PopupMenu2", u"N90", u"مسح القائمة وإضافة كل الحروف إليها", u""},
+      {u"PopupMenu2", u"N109", u"مسح القائمة", u""},
+      {u"PopupMenu2", u"N113", u"عرض القائمة", u""},
+      {u"PopupMenu2", u"N110", nullptr, u""},
+      {u"PopupMenu2", u"N81", u"نسخ ما في مربع الحروف إلى ملف وورد", u""},
+      {u"PopupMenu2", u"N112", nullptr, u""},
+      {u"PopupMenu2", u"N89", u"تشغيل جمع الحروف", u""},
+      {u"PopupMenu2", u"N107", u"إلغاء الجمع السابق", u""},
+      {u"PopupMenu3", u"N86", u"بحث في الآيات الموجودة في الجدول فقط        Ctrl+Enter", u""},
+      {u"PopupMenu3", u"N88", u"تفعيل البحث في جدول الآيات فقط أو السورة المحددة  في جدول السور فقط", u""},
+      {u"PopupMenu3", u"N104", u"بحث مستـقـل - مطابق -", u""},
+      {u"PopupMenu4", u"N103", u"التسلسل الطبيعي للحروف", u""},
+      {u"PopupMenu4", u"N99", u"حساب الج\u064Fم\u0651\u064Eل", u""},
+      {u"PopupMenu4", u"N105", u"الكلمة رقم ... في الجدول", u""},
+      {u"PopupMenu4", u"N106", u"الحرف رقم ... في الجدول", u""},
+      {u"PopupMenu4", u"N102", nullptr, u""},
+      {u"PopupMenu4", u"Copy1", u"نسخ النص المحدد", u"Ctrl+C"},
+      {u"PopupMenu4", u"N100", u"تحديد كل النص", u"Ctrl+A"},
+  };
+  ASSERT_EQ(std::size(items), 118u);
+
+  // The program's items by name, and each menu's items in their order.
+  std::map<std::u16string, const MenuItem*> byName;
+  std::map<std::u16string, std::vector<std::u16string>> order;
+  std::function<void(const std::u16string&, const MenuItem&)> walk = [&](const std::u16string& parent,
+                                                                          const MenuItem& menu) {
+    for (int i = 0; i < menu.Count(); ++i) {
+      EXPECT_TRUE(byName.emplace(menu[i].Name, &menu[i]).second) << "twice: " << ui::ToUtf8(menu[i].Name);
+      order[parent].push_back(menu[i].Name);
+      walk(menu[i].Name, menu[i]);
+    }
+  };
+  walk(u"MainMenu1", f.MainMenu1->Items);
+  walk(u"PopupMenu1", f.PopupMenu1->Items);
+  walk(u"PopupMenu2", f.PopupMenu2->Items);
+  walk(u"PopupMenu3", f.PopupMenu3->Items);
+  walk(u"PopupMenu4", f.PopupMenu4->Items);
+  walk(u"PopupMenu5", f.PopupMenu5->Items);
+  EXPECT_EQ(byName.size(), std::size(items));
+
+  std::map<std::u16string, std::vector<std::u16string>> expectedOrder;
+  for (const Item& e : items) {
+    SCOPED_TRACE(ui::ToUtf8(e.name));
+    expectedOrder[e.parent].push_back(e.name);
+    const auto found = byName.find(e.name);
+    ASSERT_NE(found, byName.end());
+    const MenuItem& it = *found->second;
+    if (e.caption) {
+      EXPECT_FALSE(it.IsSeparator());
+      EXPECT_EQ(it.Caption, e.caption);
+    } else {
+      EXPECT_TRUE(it.IsSeparator());
+    }
+    EXPECT_EQ(ui::ShortCutToText(it.ShortCut), e.shortcut);
+  }
+  for (const auto& [parent, names] : expectedOrder) EXPECT_EQ(order[parent], names) << ui::ToUtf8(parent);
+  EXPECT_EQ(order.count(u"PopupMenu5"), 0u);
 }
 
 TEST_F(MainMenusTest, VerseStatisticsKeysDoNothingInTheSurahTable) {
