@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/menus.h"
 #include "tests/main_window_fixture.h"
+#include "tool_windows/choose_verses_window.h"
+#include "tool_windows/notebook_window.h"
+#include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -341,17 +345,52 @@ TEST_F(MainMenusTest, AltF4ExportsTheVerseTableAndNeverClosesTheWindow) {
   EXPECT_FALSE(program.Application().Terminated());
 }
 
-// Every item of the shown window's menus: the menu it stands in and its place there, its
-// caption character for character (blanks included; the whole-table letters item as the window
-// renames it when it is created) and the shortcut the menu shows. A separator has no caption.
-TEST_F(MainMenusTest, EveryItemHasItsCaptionShortcutAndPlace) {
-  struct Item {
-    const char16_t* parent;  // the menu, or the item that opens the submenu
-    const char16_t* name;
-    const char16_t* caption;  // nullptr for a separator
-    const char16_t* shortcut;
+// One item of a window's menus as it should stand: the menu (or the item that opens the submenu)
+// it stands in, its name (empty for a separator that has none), its caption character for
+// character (nullptr for a separator) and the shortcut the menu shows. Listed in menu order.
+struct MenuEntry {
+  const char16_t* parent;
+  const char16_t* name;
+  const char16_t* caption;
+  const char16_t* shortcut;
+};
+
+// Compares the menus, each given under its name, item by item with the entries: every menu and
+// submenu holds exactly the entries listed for it, in their order.
+void ExpectMenus(const std::vector<std::pair<std::u16string, const MenuItem*>>& menus,
+                 const std::vector<MenuEntry>& entries) {
+  std::map<std::u16string, std::vector<const MenuItem*>> held;
+  std::function<void(const std::u16string&, const MenuItem&)> walk = [&](const std::u16string& parent,
+                                                                          const MenuItem& menu) {
+    for (int i = 0; i < menu.Count(); ++i) {
+      held[parent].push_back(&menu[i]);
+      walk(menu[i].Name, menu[i]);
+    }
   };
-  const Item items[] = {
+  for (const auto& [name, root] : menus) walk(name, *root);
+  std::map<std::u16string, std::vector<const MenuEntry*>> listed;
+  for (const MenuEntry& e : entries) listed[e.parent].push_back(&e);
+  for (const auto& [parent, items] : held) EXPECT_TRUE(listed.count(parent)) << "not listed: " << ui::ToUtf8(parent);
+  for (const auto& [parent, expected] : listed) {
+    SCOPED_TRACE(ui::ToUtf8(parent));
+    const std::vector<const MenuItem*>& items = held[parent];
+    ASSERT_EQ(items.size(), expected.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const MenuEntry& e = *expected[i];
+      const MenuItem& it = *items[i];
+      SCOPED_TRACE(ui::ToUtf8(it.Name));
+      if (*e.name) EXPECT_EQ(it.Name, e.name);
+      EXPECT_EQ(it.IsSeparator(), e.caption == nullptr);
+      if (e.caption) EXPECT_EQ(it.Caption, e.caption);
+      EXPECT_EQ(ui::ShortCutToText(it.ShortCut), e.shortcut);
+    }
+  }
+}
+
+// Every item of the shown main window's menus; the whole-table letters item with the caption the
+// window gives it when it is created.
+TEST_F(MainMenusTest, EveryItemHasItsCaptionShortcutAndPlace) {
+  const std::vector<MenuEntry> items = {
       {u"MainMenu1", u"N108", u"حول البرنامج", u"F1"},
       {u"MainMenu1", u"N27", u"قواعد الإحصاء        ", u"Ctrl+K"},
       {u"MainMenu1", u"N44", u"الحاسبة      ", u"Ctrl+T"},
@@ -471,44 +510,86 @@ TEST_F(MainMenusTest, EveryItemHasItsCaptionShortcutAndPlace) {
       {u"PopupMenu4", u"Copy1", u"نسخ النص المحدد", u"Ctrl+C"},
       {u"PopupMenu4", u"N100", u"تحديد كل النص", u"Ctrl+A"},
   };
-  ASSERT_EQ(std::size(items), 118u);
+  ASSERT_EQ(items.size(), 118u);
+  ExpectMenus({{u"MainMenu1", &f.MainMenu1->Items},
+               {u"PopupMenu1", &f.PopupMenu1->Items},
+               {u"PopupMenu2", &f.PopupMenu2->Items},
+               {u"PopupMenu3", &f.PopupMenu3->Items},
+               {u"PopupMenu4", &f.PopupMenu4->Items},
+               {u"PopupMenu5", &f.PopupMenu5->Items}},
+              items);
+}
 
-  // The program's items by name, and each menu's items in their order.
-  std::map<std::u16string, const MenuItem*> byName;
-  std::map<std::u16string, std::vector<std::u16string>> order;
-  std::function<void(const std::u16string&, const MenuItem&)> walk = [&](const std::u16string& parent,
-                                                                          const MenuItem& menu) {
-    for (int i = 0; i < menu.Count(); ++i) {
-      EXPECT_TRUE(byName.emplace(menu[i].Name, &menu[i]).second) << "twice: " << ui::ToUtf8(menu[i].Name);
-      order[parent].push_back(menu[i].Name);
-      walk(menu[i].Name, menu[i]);
-    }
+// The context menus of the tool windows, item by item.
+TEST_F(MainMenusTest, EveryToolWindowMenuItemHasItsCaptionShortcutAndPlace) {
+  struct Case {
+    const char* window;
+    const MenuItem* menu;
+    std::vector<MenuEntry> items;
   };
-  walk(u"MainMenu1", f.MainMenu1->Items);
-  walk(u"PopupMenu1", f.PopupMenu1->Items);
-  walk(u"PopupMenu2", f.PopupMenu2->Items);
-  walk(u"PopupMenu3", f.PopupMenu3->Items);
-  walk(u"PopupMenu4", f.PopupMenu4->Items);
-  walk(u"PopupMenu5", f.PopupMenu5->Items);
-  EXPECT_EQ(byName.size(), std::size(items));
-
-  std::map<std::u16string, std::vector<std::u16string>> expectedOrder;
-  for (const Item& e : items) {
-    SCOPED_TRACE(ui::ToUtf8(e.name));
-    expectedOrder[e.parent].push_back(e.name);
-    const auto found = byName.find(e.name);
-    ASSERT_NE(found, byName.end());
-    const MenuItem& it = *found->second;
-    if (e.caption) {
-      EXPECT_FALSE(it.IsSeparator());
-      EXPECT_EQ(it.Caption, e.caption);
-    } else {
-      EXPECT_TRUE(it.IsSeparator());
-    }
-    EXPECT_EQ(ui::ShortCutToText(it.ShortCut), e.shortcut);
+  const Case cases[] = {
+      {"word table", &program.Form3().PopupMenu1->Items, {
+          {u"PopupMenu1", u"N1", u"عكس الترتيب الحالي", u""},
+          {u"PopupMenu1", u"N23", u"عرض كل الكلمات المكم\u0651\u0650لة", u""},
+          {u"PopupMenu1", u"N24", nullptr, u""},
+          {u"PopupMenu1", u"N18", u"إضافة كل الكلمات إلى القائمة", u""},
+          {u"PopupMenu1", u"N22", u"مسح القائمة وإضافة كل الكلمات إليها", u""},
+          {u"PopupMenu1", u"N25", u"مسح القائمة", u""},
+          {u"PopupMenu1", u"N19", u"عرض القائمة", u""},
+          {u"PopupMenu1", u"N15", nullptr, u""},
+          {u"PopupMenu1", u"N21", u"حذف الكلمات المحددة", u""},
+          {u"PopupMenu1", u"N3", u"الحصر بين عددين", u""},
+          {u"PopupMenu1", u"N4", u"إستثناء حصر العددين", u""},
+          {u"PopupMenu1", u"N5", u"قابلية القسمة", u""},
+          {u"PopupMenu1", u"N16", nullptr, u""},
+          {u"PopupMenu1", u"N17", u"تحليل عدد إلى جداء عوامل أولية", u""},
+          {u"PopupMenu1", u"N2", u"الحاسبة", u""},
+          {u"PopupMenu1", u"N20", u"دفتر الملاحظات", u""},
+          {u"N3", u"N12", u"الترتيب", u""},
+          {u"N3", u"N13", u"عدد حروف الكلمة", u""},
+          {u"N3", u"N14", u"تكرار الكلمة", u""},
+          {u"N4", u"N9", u"الترتيب", u""},
+          {u"N4", u"N10", u"عدد حروف الكلمة", u""},
+          {u"N4", u"N11", u"تكرار الكلمة", u""},
+          {u"N5", u"N8", u"الترتيب", u""},
+          {u"N5", u"N6", u"عدد حروف الكلمات", u""},
+          {u"N5", u"N7", u"تكرار الكلمة", u""},
+      }},
+      {"phrase list", &program.Form4().PopupMenu1->Items, {
+          {u"PopupMenu1", u"N4", u"عرض الآيات التي يوجد بها إحدى العبارات على الأقل", u""},
+          {u"PopupMenu1", u"N5", u"عرض الآيات التي يوجد بها كل العبارات معا", u""},
+          {u"PopupMenu1", u"N8", nullptr, u""},
+          {u"PopupMenu1", u"N1", u"عرض الآيات التي تبدأ بإحدى العبارات", u""},
+          {u"PopupMenu1", u"N2", u"عرض الآيات التي تنتهي بإحدى العبارات", u""},
+          {u"PopupMenu1", u"N3", u"عرض الآيات التي تبدأ و تنتهي بإحدى العبارات", u""},
+          {u"PopupMenu1", u"N6", nullptr, u""},
+          {u"PopupMenu1", u"N9", u"حفظ القائمة الحالية تحت إسم ...", u""},
+          {u"PopupMenu1", u"N11", u"فتح قائمة محفوظة سابقا", u""},
+          {u"PopupMenu1", u"N13", u"عرض كل آيات القرآن الكريم في الجدول", u""},
+          {u"PopupMenu1", u"N12", nullptr, u""},
+          {u"PopupMenu1", u"N10", u"حذف العبارة المختارة", u""},
+          {u"PopupMenu1", u"N7", u"مسح كل ما في القائمة", u""},
+      }},
+      {"notebook", &program.Form5().PopupMenu1->Items, {
+          {u"PopupMenu1", u"Copy1", u"نسخ", u"Ctrl+C"},
+          {u"PopupMenu1", u"Cut1", u"قص", u"Ctrl+X"},
+          {u"PopupMenu1", u"Paste1", u"لصق", u"Ctrl+V"},
+          {u"PopupMenu1", u"", nullptr, u""},
+          {u"PopupMenu1", u"SelectAll1", u"تحديد الكل", u"Ctrl+A"},
+          {u"PopupMenu1", u"N2", u"التراجع عن آخر عملية", u"Ctrl+Z"},
+          {u"PopupMenu1", u"", nullptr, u""},
+          {u"PopupMenu1", u"N1", u"تصدير إلى ملف وورد", u""},
+          {u"PopupMenu1", u"N5", u"مسح ما في الدفتر كله", u""},
+      }},
+      {"choose verses", &program.Form8().PopupMenu1->Items, {
+          {u"PopupMenu1", u"N1", u"حذف الآيات المحد\u0651\u064Eدة", u""},
+          {u"PopupMenu1", u"N2", u"مسح كل الآيات", u""},
+      }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ExpectMenus({{u"PopupMenu1", c.menu}}, c.items);
   }
-  for (const auto& [parent, names] : expectedOrder) EXPECT_EQ(order[parent], names) << ui::ToUtf8(parent);
-  EXPECT_EQ(order.count(u"PopupMenu5"), 0u);
 }
 
 TEST_F(MainMenusTest, VerseStatisticsKeysDoNothingInTheSurahTable) {
