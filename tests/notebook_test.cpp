@@ -433,4 +433,102 @@ TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
   EXPECT_EQ(home.bytes("morvala/obs"), ui::EncodeText(u"جديد\r\n", ui::TextEncoding::Ansi));
 }
 
+// ------------------------------------------------------------------ links, damaged texts, obs.bak
+
+// The notebook file is a link to a drive that is not mounted: start-up reports that it cannot be
+// read, an unchanged close writes nothing, and changed notes are refused rather than cut loose
+// from the real ones; the link stays as it is.
+TEST_F(NotebookTest, ANotebookLinkThatLeadsNowhereIsAFailedLoadAndStaysALink) {
+  std::filesystem::create_directory(home.dir() / "morvala");
+  const std::filesystem::path obs = home.dir() / "morvala" / "obs", usb = home.dir() / "media" / "usb" / "obs";
+  std::filesystem::create_symlink(usb, obs);
+  TForm5& n = run();
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت قراءة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": الملف أو المجلد غير موجود");
+  EXPECT_EQ(n.RichEdit1->Text(), kInitial);
+  openAndClose(n);
+  n.SaveBeforeExit();
+  EXPECT_EQ(host.errors.size(), 1u);
+  EXPECT_FALSE(n.Showing());
+  EXPECT_TRUE(std::filesystem::is_symlink(obs));
+  // Typed into: the close fails, naming the link and why, and the window stays open.
+  n.Show();
+  n.RichEdit1->UserEdit(u"ملاحظة", 0);
+  n.Close();
+  ASSERT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(host.errors[1], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": رابط رمزي إلى مكان غير موجود");
+  EXPECT_TRUE(n.Showing());
+  n.SaveBeforeExit();
+  EXPECT_TRUE(std::filesystem::is_symlink(obs));
+  EXPECT_FALSE(std::filesystem::exists(home.dir() / "media"));
+  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+}
+
+// UTF-8 notes but for one stray Latin-1 byte: read as UTF-8, not as mojibake, and counted as
+// damaged: the file is kept as obs.bak before the first write.
+TEST_F(NotebookTest, MostlyUtf8NotesAreReadAsUtf8AndTheOldFileIsKept) {
+  const std::string notes = "\xD9\x85\xD9\x84\xD8\xA7\xD8\xAD\xD8\xB8\xD8\xA9 caf\xE9\r\n";  // ملاحظة café
+  home.write("morvala/obs", notes);
+  TForm5& n = run();
+  EXPECT_EQ(n.RichEdit1->Text(), u"ملاحظة caf\uFFFD\r\n");
+  openAndClose(n);
+  EXPECT_TRUE(notebookFile() == notes);
+  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ملاحظة جديدة\r\n", 0); });
+  EXPECT_TRUE(home.bytes("morvala/obs.bak") == notes);
+  EXPECT_EQ(notebookFile(), ui::EncodeText(u"ملاحظة جديدة\r\n", ui::TextEncoding::Ansi));
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+// Another program saved the notebook while this one ran, and obs.bak is a link to a file of the
+// user's: our notes go to obs.bak as a file of its own, never into the file it named. When that
+// happens as the program quits, the next run says so once, when the notebook first shows.
+TEST_F(NotebookTest, NotesKeptAsideGoToObsBakItselfAndAreToldOfEvenAtQuit) {
+  home.write("morvala/obs", ui::EncodeText(u"ا\r\n", ui::TextEncoding::Utf8));
+  home.write("important.txt", "important");
+  const std::filesystem::path bak = home.dir() / "morvala" / "obs.bak";
+  const std::string theirs = ui::EncodeText(u"ملاحظات البرنامج الآخر\r\n", ui::TextEncoding::Utf8);
+  const std::u16string kept = u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(home.path("morvala/obs.bak"));
+  for (bool atQuit : {false, true}) {
+    SCOPED_TRACE(atQuit ? "at quit" : "at close");
+    std::filesystem::remove(bak);
+    std::filesystem::create_symlink(home.dir() / "important.txt", bak);
+    host.messages.clear();
+    TForm5& n = run();
+    ui::WriteFileBytes(home.path("morvala/obs"), theirs);
+    if (atQuit) {
+      n.Show();
+      n.RichEdit1->UserEdit(u"ملاحظاتي", 0);
+      n.SaveBeforeExit();
+      EXPECT_TRUE(host.messages.empty());
+    } else {
+      openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ملاحظاتي", 0); });
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].find(kept), std::u16string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(bak));
+    EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظاتي\r\n", ui::TextEncoding::Utf8));
+    EXPECT_EQ(home.bytes("important.txt"), "important");
+    EXPECT_EQ(notebookFile(), theirs);
+    // The next run.
+    host.messages.clear();
+    TForm5& next = run();
+    EXPECT_TRUE(host.messages.empty());
+    openAndClose(next);
+    openAndClose(next);
+    if (atQuit) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].find(kept), std::u16string::npos);
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+    }
+    host.messages.clear();
+    run();
+    openAndClose(program->Form5());
+    EXPECT_TRUE(host.messages.empty());
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
 }  // namespace
