@@ -455,6 +455,9 @@ TEST_F(TempDir, ReplacingANameNeverWritesThroughIt) {
   std::filesystem::create_symlink(dir / "important.txt", dir / "to-important");
   std::filesystem::create_symlink(dir / "nowhere", dir / "to-nowhere");
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  // Followed, a pipe is no file to write.
+  EXPECT_EQ(WriteFailure([&] { WriteFileBytes(name("pipe"), "notes"); }, name("pipe")),
+            ToUtf8(u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة"));
   for (const char* leaf : {"to-important", "to-nowhere", "pipe"}) {
     SCOPED_TRACE(leaf);
     WriteFileBytes(name(leaf), "notes", LinkRule::Replace);

@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -100,8 +101,13 @@ std::u16string QuotedName(const std::u16string& name) { return u"\"\u2066" + nam
 
 namespace {
 
-std::string message(const char16_t* what, const std::u16string& name, int code) {
-  return ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + ErrorReason(code));
+// What failed, as the messages begin.
+constexpr const char16_t* kReading = u"تعذرت قراءة الملف";
+constexpr const char16_t* kWriting = u"تعذرت كتابة الملف";
+
+// "What failed" "the file": the reason; `code` is the system's error number nearest to it.
+EFileError fileError(const char16_t* what, const std::u16string& name, const std::u16string& reason, int code) {
+  return EFileError(ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + reason), code);
 }
 
 }  // namespace
@@ -139,34 +145,32 @@ std::u16string ErrorReason(int code) {
 }
 
 EFileError ReadError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذرت قراءة الملف", name, code), code);
+  return fileError(kReading, name, ErrorReason(code), code);
 }
 
 EFileError WriteError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذرت كتابة الملف", name, code), code);
+  return fileError(kWriting, name, ErrorReason(code), code);
 }
 
 EFileError FolderError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذر إنشاء المجلد", name, code), code);
+  return fileError(u"تعذر إنشاء المجلد", name, ErrorReason(code), code);
 }
 
 namespace {
 
-// Failures that no errno value tells well enough: their own reason, with the nearest code.
-EFileError fileError(const char16_t* what, const std::u16string& name, const char16_t* reason, int code) {
-  return EFileError(ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + reason), code);
-}
+// Failures that no error number tells well enough.
 
-[[maybe_unused]] EFileError NotAFileError(const std::u16string& name) {
-  return fileError(u"تعذرت قراءة الملف", name, u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة", EINVAL);
+// A device, a pipe or a socket where a file was meant; `what` is the reading or the writing.
+[[maybe_unused]] EFileError NotAFileError(const char16_t* what, const std::u16string& name) {
+  return fileError(what, name, u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة", EINVAL);
 }
 
 [[maybe_unused]] EFileError ForeignLinkError(const std::u16string& name) {
-  return fileError(u"تعذرت كتابة الملف", name, u"رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع", EACCES);
+  return fileError(kWriting, name, u"رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع", EACCES);
 }
 
 [[maybe_unused]] EFileError DanglingLinkError(const std::u16string& name) {
-  return fileError(u"تعذرت كتابة الملف", name, u"رابط رمزي إلى مكان غير موجود", ENOENT);
+  return fileError(kWriting, name, u"رابط رمزي إلى مكان غير موجود", ENOENT);
 }
 
 }  // namespace
@@ -311,7 +315,7 @@ mode_t newFileMode() {
 // so that nothing can block the window or flood the memory.
 void mustBeRegular(const std::u16string& name, const struct stat& st) {
   if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
-  if (!S_ISREG(st.st_mode)) throw NotAFileError(name);
+  if (!S_ISREG(st.st_mode)) throw NotAFileError(kReading, name);
 }
 
 // Where a name leads for a write, link by link, as the kernel would follow it: a link that
@@ -398,14 +402,16 @@ void rewriteInPlace(const std::u16string& name, int fd, std::string_view bytes, 
   }
 }
 
-// The safe writer. `target` is the name the bytes go to (links already followed or not).
-void writeFile(const std::u16string& name, const std::string& target, std::string_view bytes) {
+// The safe writer. `target` is the name the bytes go to, its links followed or, with `replace`,
+// not: then whatever stands there but a folder (a link, a pipe) is replaced by a new file.
+// Otherwise a device, a pipe or a socket is refused, as nothing can replace it safely.
+void writeFile(const std::u16string& name, const std::string& target, std::string_view bytes, bool replace) {
   struct stat old {};
   const bool existed = ::lstat(target.c_str(), &old) == 0;
   if (!existed && errno != ENOENT) throw WriteError(name, errno);
   if (existed && S_ISDIR(old.st_mode)) throw WriteError(name, EISDIR);
-  // Only a regular file is kept as it was: anything else (a link not to be followed, a pipe)
-  // is replaced by a new file.
+  if (existed && !S_ISREG(old.st_mode) && !replace) throw NotAFileError(kWriting, name);
+  // Only a regular file is kept as it was.
   const bool keep = existed && S_ISREG(old.st_mode);
   // A file the user may not write stays as it is, as writing it in place would.
   if (keep && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) throw WriteError(name, errno);
@@ -482,7 +488,8 @@ std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
 
 void WriteFileBytes(const std::u16string& name, std::string_view bytes, LinkRule links) {
   const std::string path = ToPath(name).string();
-  writeFile(name, links == LinkRule::Follow ? followLinks(name, path) : path, bytes);
+  if (links == LinkRule::Follow) writeFile(name, followLinks(name, path), bytes, false);
+  else writeFile(name, path, bytes, true);
 }
 
 bool NameTaken(const std::u16string& name) {
@@ -548,7 +555,7 @@ std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
   std::error_code ec;
   if (std::filesystem::is_directory(ToPath(name), ec)) throw ReadError(name, EISDIR);
   if (std::filesystem::exists(ToPath(name), ec) && !std::filesystem::is_regular_file(ToPath(name), ec))
-    throw NotAFileError(name);
+    throw NotAFileError(kReading, name);
   const std::uintmax_t size = std::filesystem::file_size(ToPath(name), ec);
   if (!ec && size > limit) throw ReadError(name, EFBIG);
   std::ifstream in(ToPath(name), std::ios::binary);

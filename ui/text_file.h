@@ -104,8 +104,9 @@ struct FileStamp {
 // Nothing when the name is not a regular file.
 std::optional<FileStamp> StampOf(const std::u16string& name);
 
-// Keeps the file's present bytes under `backup`, replacing an older backup; the file itself is
-// untouched. Works for a file that cannot be read when the file system can link it.
+// Keeps the file's present bytes under `backup`, replacing whatever stood there (never writing
+// through a link); the file itself is untouched. Works for a file of the user's that cannot be
+// read when the file system can link it.
 void KeepBackup(const std::u16string& name, const std::u16string& backup);
 
 // The program's private folder for files it writes for itself (the user's cache folder for the
