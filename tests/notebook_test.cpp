@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "foreign_files.h"
 #include "main_window/main_window.h"
+#include "other_user.h"
 #include "size_cap.h"
 #include "temp_home.h"
 #include "tool_windows/notebook_window.h"
@@ -389,12 +390,6 @@ TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
   home.write("morvala/obs", notes);
   const std::filesystem::path obs = home.dir() / "morvala" / "obs";
   auto scenario = [&]() -> std::string {
-    if (geteuid() == 0) {
-      const uid_t nobody = 65534;
-      for (const auto& p : {home.dir(), home.dir() / "morvala", obs})
-        if (chown(p.c_str(), nobody, nobody) != 0) return "skip";
-      if (setgid(nobody) != 0 || setuid(nobody) != 0) return "skip";
-    }
     if (chmod(obs.c_str(), 0200) != 0) return "cannot make the notebook unreadable";
     if (access(obs.c_str(), R_OK) == 0) return "skip";
     TForm5& n = run();
@@ -414,19 +409,9 @@ TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
     if (failure == "skip") GTEST_SKIP() << "this process can read every file";
     EXPECT_EQ(failure, "");
   } else {
-    // The check runs in a child whose findings come back as its exit code.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const std::string failure = scenario();
-      if (!failure.empty() && failure != "skip") fprintf(stderr, "%s\n", failure.c_str());
-      _exit(failure.empty() ? 0 : failure == "skip" ? 2 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no other user to run as";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    for (const auto& p : {home.dir(), home.dir() / "morvala", obs})
+      if (chown(p.c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "files cannot be given to other users here";
+    EXPECT_AS_USER(kNobody, kNobody, {}, scenario);
   }
   chmod(obs.c_str(), 0600);
   EXPECT_EQ(home.bytes("morvala/obs.bak"), notes);
