@@ -357,6 +357,25 @@ TEST_F(PhraseListTest, ASaveOnAFullDiskKeepsTheOldList) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
 
+// Saving the list as "list" in a folder open to everyone, where another user planted
+// "list.txt" as a link to the user's diary, is refused: the diary stays as it was.
+TEST_F(PhraseListTest, ASaveNeverGoesThroughALinkAnotherUserPlanted) {
+  std::filesystem::create_directory(dir / "shared");
+  ::chmod((dir / "shared").c_str(), 01777);
+  writeBytes("diary.txt", "dear diary");
+  std::filesystem::create_symlink(dir / "diary.txt", dir / "shared" / "list.txt");
+  if (::geteuid() != 0 || ::lchown((dir / "shared" / "list.txt").c_str(), 65534, 65534) != 0)
+    GTEST_SKIP() << "no link of another user can be planted here";
+  add(u"ا");
+  host.fileAnswers = {file("shared/list")};
+  choose(w.N9);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(file("shared/list.txt")) +
+                                u": رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع");
+  EXPECT_EQ(bytes("diary.txt"), "dear diary");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "shared" / "list.txt"));
+}
+
 // A list whose bytes had to be replaced to be read says so once, naming the file; a list read
 // whole says nothing.
 TEST_F(PhraseListTest, ALoadThatHadToReplaceBytesSaysSoOnce) {
