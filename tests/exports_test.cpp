@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "main_window/numbers.h"
 #include "main_window_fixture.h"
@@ -350,6 +354,56 @@ TEST_F(ExportsTest, AnExportOnAFullDiskLeavesTheOldFileWholeAndNoCutFile) {
     EXPECT_FALSE(home.exists("new.doc"));
     // Only the notebook folder and the earlier export are there.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir()), {}), 2);
+  }
+}
+
+// An export never goes through a link that another user planted in a shared folder such as
+// /tmp, nor replaces a link that leads nowhere or round in a loop: each is refused, naming the
+// file and why, and the diary the link names stays as it was.
+TEST_F(ExportsTest, AnExportIsNeverRedirectedNorCutsALinkLoose) {
+  search(u"الحجاره");
+  const std::filesystem::path shared = home.dir() / "shared";
+  std::filesystem::create_directory(shared);
+  ::chmod(shared.c_str(), 01777);
+  home.write("diary.txt", "dear diary");
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;  // false when it cannot be planted here
+    const char16_t* reason;
+  };
+  const std::filesystem::path doc = shared / "table.doc";
+  const Case cases[] = {
+      {"another user's link in a shared folder",
+       [&] {
+         std::filesystem::create_symlink(home.dir() / "diary.txt", doc);
+         return ::geteuid() == 0 && ::lchown(doc.c_str(), 65534, 65534) == 0;
+       },
+       u"رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع"},
+      {"a link that leads nowhere",
+       [&] {
+         std::filesystem::create_symlink(home.dir() / "usb" / "table.doc", doc);
+         return true;
+       },
+       u"رابط رمزي إلى مكان غير موجود"},
+      {"a loop",
+       [&] {
+         std::filesystem::create_symlink(doc, doc);
+         return true;
+       },
+       u"روابط رمزية كثيرة في المسار"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(doc);
+    if (!c.plant()) continue;
+    host.errors.clear();
+    answer("shared/table");
+    altF(3);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("shared/table.doc")) + u": " + c.reason);
+    EXPECT_TRUE(std::filesystem::is_symlink(doc));
+    EXPECT_EQ(home.bytes("diary.txt"), "dear diary");
+    EXPECT_FALSE(home.exists("usb"));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "foreign_files.h"
 #include "main_window/main_window.h"
+#include "other_user.h"
 #include "size_cap.h"
 #include "temp_home.h"
 #include "tool_windows/notebook_window.h"
@@ -389,12 +390,6 @@ TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
   home.write("morvala/obs", notes);
   const std::filesystem::path obs = home.dir() / "morvala" / "obs";
   auto scenario = [&]() -> std::string {
-    if (geteuid() == 0) {
-      const uid_t nobody = 65534;
-      for (const auto& p : {home.dir(), home.dir() / "morvala", obs})
-        if (chown(p.c_str(), nobody, nobody) != 0) return "skip";
-      if (setgid(nobody) != 0 || setuid(nobody) != 0) return "skip";
-    }
     if (chmod(obs.c_str(), 0200) != 0) return "cannot make the notebook unreadable";
     if (access(obs.c_str(), R_OK) == 0) return "skip";
     TForm5& n = run();
@@ -414,23 +409,111 @@ TEST_F(NotebookTest, AnUnreadableNotebookIsNeverOverwritten) {
     if (failure == "skip") GTEST_SKIP() << "this process can read every file";
     EXPECT_EQ(failure, "");
   } else {
-    // The check runs in a child whose findings come back as its exit code.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const std::string failure = scenario();
-      if (!failure.empty() && failure != "skip") fprintf(stderr, "%s\n", failure.c_str());
-      _exit(failure.empty() ? 0 : failure == "skip" ? 2 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no other user to run as";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    for (const auto& p : {home.dir(), home.dir() / "morvala", obs})
+      if (chown(p.c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "files cannot be given to other users here";
+    EXPECT_AS_USER(kNobody, kNobody, {}, scenario);
   }
   chmod(obs.c_str(), 0600);
   EXPECT_EQ(home.bytes("morvala/obs.bak"), notes);
   EXPECT_EQ(home.bytes("morvala/obs"), ui::EncodeText(u"جديد\r\n", ui::TextEncoding::Ansi));
+}
+
+// ------------------------------------------------------------------ links, damaged texts, obs.bak
+
+// The notebook file is a link to a drive that is not mounted: start-up reports that it cannot be
+// read, an unchanged close writes nothing, and changed notes are refused rather than cut loose
+// from the real ones; the link stays as it is.
+TEST_F(NotebookTest, ANotebookLinkThatLeadsNowhereIsAFailedLoadAndStaysALink) {
+  std::filesystem::create_directory(home.dir() / "morvala");
+  const std::filesystem::path obs = home.dir() / "morvala" / "obs", usb = home.dir() / "media" / "usb" / "obs";
+  std::filesystem::create_symlink(usb, obs);
+  TForm5& n = run();
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت قراءة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": الملف أو المجلد غير موجود");
+  EXPECT_EQ(n.RichEdit1->Text(), kInitial);
+  openAndClose(n);
+  n.SaveBeforeExit();
+  EXPECT_EQ(host.errors.size(), 1u);
+  EXPECT_FALSE(n.Showing());
+  EXPECT_TRUE(std::filesystem::is_symlink(obs));
+  // Typed into: the close fails, naming the link and why, and the window stays open.
+  n.Show();
+  n.RichEdit1->UserEdit(u"ملاحظة", 0);
+  n.Close();
+  ASSERT_EQ(host.errors.size(), 2u);
+  EXPECT_EQ(host.errors[1], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": رابط رمزي إلى مكان غير موجود");
+  EXPECT_TRUE(n.Showing());
+  n.SaveBeforeExit();
+  EXPECT_TRUE(std::filesystem::is_symlink(obs));
+  EXPECT_FALSE(std::filesystem::exists(home.dir() / "media"));
+  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+}
+
+// UTF-8 notes but for one stray Latin-1 byte: read as UTF-8, not as mojibake, and counted as
+// damaged: the file is kept as obs.bak before the first write.
+TEST_F(NotebookTest, MostlyUtf8NotesAreReadAsUtf8AndTheOldFileIsKept) {
+  const std::string notes = "\xD9\x85\xD9\x84\xD8\xA7\xD8\xAD\xD8\xB8\xD8\xA9 caf\xE9\r\n";  // ملاحظة café
+  home.write("morvala/obs", notes);
+  TForm5& n = run();
+  EXPECT_EQ(n.RichEdit1->Text(), u"ملاحظة caf\uFFFD\r\n");
+  openAndClose(n);
+  EXPECT_TRUE(notebookFile() == notes);
+  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+  openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ملاحظة جديدة\r\n", 0); });
+  EXPECT_TRUE(home.bytes("morvala/obs.bak") == notes);
+  EXPECT_EQ(notebookFile(), ui::EncodeText(u"ملاحظة جديدة\r\n", ui::TextEncoding::Ansi));
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+// Another program saved the notebook while this one ran, and obs.bak is a link to a file of the
+// user's: our notes go to obs.bak as a file of its own, never into the file it named. When that
+// happens as the program quits, the next run says so once, when the notebook first shows.
+TEST_F(NotebookTest, NotesKeptAsideGoToObsBakItselfAndAreToldOfEvenAtQuit) {
+  home.write("morvala/obs", ui::EncodeText(u"ا\r\n", ui::TextEncoding::Utf8));
+  home.write("important.txt", "important");
+  const std::filesystem::path bak = home.dir() / "morvala" / "obs.bak";
+  const std::string theirs = ui::EncodeText(u"ملاحظات البرنامج الآخر\r\n", ui::TextEncoding::Utf8);
+  const std::u16string kept = u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(home.path("morvala/obs.bak"));
+  for (bool atQuit : {false, true}) {
+    SCOPED_TRACE(atQuit ? "at quit" : "at close");
+    std::filesystem::remove(bak);
+    std::filesystem::create_symlink(home.dir() / "important.txt", bak);
+    host.messages.clear();
+    TForm5& n = run();
+    ui::WriteFileBytes(home.path("morvala/obs"), theirs);
+    if (atQuit) {
+      n.Show();
+      n.RichEdit1->UserEdit(u"ملاحظاتي", 0);
+      n.SaveBeforeExit();
+      EXPECT_TRUE(host.messages.empty());
+    } else {
+      openAndClose(n, [](TForm5& open) { open.RichEdit1->UserEdit(u"ملاحظاتي", 0); });
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].find(kept), std::u16string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(bak));
+    EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظاتي\r\n", ui::TextEncoding::Utf8));
+    EXPECT_EQ(home.bytes("important.txt"), "important");
+    EXPECT_EQ(notebookFile(), theirs);
+    // The next run.
+    host.messages.clear();
+    TForm5& next = run();
+    EXPECT_TRUE(host.messages.empty());
+    openAndClose(next);
+    openAndClose(next);
+    if (atQuit) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].find(kept), std::u16string::npos);
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+    }
+    host.messages.clear();
+    run();
+    openAndClose(program->Form5());
+    EXPECT_TRUE(host.messages.empty());
+  }
+  EXPECT_TRUE(host.errors.empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "size_cap.h"
 #include "tool_windows/phrase_list_window.h"
 #include "ui/text_file.h"
+#include "ui/utf.h"
 
 namespace {
 
@@ -352,6 +355,79 @@ TEST_F(PhraseListTest, ASaveOnAFullDiskKeepsTheOldList) {
   EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(file("list.txt")) + u": الملف أكبر من الحجم المسموح به");
   EXPECT_TRUE(bytes("list.txt") == old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+}
+
+// Saving the list as "list" in a folder open to everyone, where another user planted
+// "list.txt" as a link to the user's diary, is refused: the diary stays as it was.
+TEST_F(PhraseListTest, ASaveNeverGoesThroughALinkAnotherUserPlanted) {
+  std::filesystem::create_directory(dir / "shared");
+  ::chmod((dir / "shared").c_str(), 01777);
+  writeBytes("diary.txt", "dear diary");
+  std::filesystem::create_symlink(dir / "diary.txt", dir / "shared" / "list.txt");
+  if (::geteuid() != 0 || ::lchown((dir / "shared" / "list.txt").c_str(), 65534, 65534) != 0)
+    GTEST_SKIP() << "no link of another user can be planted here";
+  add(u"ا");
+  host.fileAnswers = {file("shared/list")};
+  choose(w.N9);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], u"تعذرت كتابة الملف " + ui::QuotedName(file("shared/list.txt")) +
+                                u": رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع");
+  EXPECT_EQ(bytes("diary.txt"), "dear diary");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "shared" / "list.txt"));
+}
+
+// A list whose bytes had to be replaced to be read says so once, naming the file; a list read
+// whole says nothing.
+TEST_F(PhraseListTest, ALoadThatHadToReplaceBytesSaysSoOnce) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::u16string> phrases;
+    bool told;
+  };
+  const std::string allah = "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87";  // الله in UTF-8
+  const Case cases[] = {
+      {"UTF-8 but for one stray byte", allah + "\r\n" + allah + " caf\xE9\r\n", {u"الله", u"الله caf\uFFFD"}, true},
+      {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x28\x06\r\x00\n\x00\x3D\xD8", 10), {u"ب", u"\uFFFD"}, true},
+      {"marked UTF-8 with a bad byte", "\xEF\xBB\xBF\xD8\xA8\xFF\r\n", {u"ب\uFFFD"}, true},
+      {"UTF-8 read whole", allah + "\r\n", {u"الله"}, false},
+      {"Windows-1256 read whole", "\xC7\xE1\xE1\xE5\r\n", {u"الله"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.messages.clear();
+    writeBytes("in.txt", c.bytes);
+    host.fileAnswers = {file("in.txt")};
+    choose(w.N11);
+    EXPECT_EQ(phrases(), c.phrases);
+    if (c.told) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0], u"في الملف " + ui::QuotedName(file("in.txt")) +
+                                      u" بايتات لا تُقرأ نصا، فوُضعت مكانها العلامة \uFFFD في القائمة.");
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+    }
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+// A device or a pipe chosen in the open dialog gets the error at once: nothing is read without
+// end and nothing waits for a writer. (Should that ever hang, the alarm ends the test.)
+TEST_F(PhraseListTest, ADeviceOrAPipeChosenToLoadIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  add(u"ا");
+  const unsigned before = ::alarm(60);
+  for (const std::u16string& chosen : {std::u16string(u"/dev/zero"), file("pipe")}) {
+    SCOPED_TRACE(ui::ToUtf8(chosen));
+    host.errors.clear();
+    host.fileAnswers = {chosen};
+    choose(w.N11);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], u"تعذرت قراءة الملف " + ui::QuotedName(chosen) + u": هذا الاسم ليس لملف عادي بل لجهاز أو قناة");
+    EXPECT_EQ(phrases(), std::vector<std::u16string>{u"ا"});
+    EXPECT_EQ(count(), u"1");
+  }
+  ::alarm(before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/rich_edit.h"
 #include "ui/scripted_host.h"
 #include "ui/utf.h"
+#include "other_user.h"
 #include "size_cap.h"
 
 #include <gtest/gtest.h>
@@ -349,5 +350,260 @@ TEST_F(TempDir, AFileTooLargeForATextIsRefusedInArabic) {
     ADD_FAILURE() << "the file was taken";
   } catch (const EFileError& e) {
     EXPECT_EQ(FromUtf8(e.what()), u"تعذرت قراءة الملف " + QuotedName(big) + u": الملف أكبر من الحجم المسموح به");
+  }
+}
+
+// ------------------------------------------------------------------------ links, owners, modes
+
+namespace {
+
+// The message of a failed write of `file`, with the reason it gives.
+std::string WriteFailure(const std::function<void()>& write, const std::u16string& file) {
+  try {
+    write();
+  } catch (const EFileError& e) {
+    const std::u16string text = FromUtf8(e.what());
+    const std::u16string head = u"تعذرت كتابة الملف " + QuotedName(file) + u": ";
+    if (text.rfind(head, 0) != 0) return "the message does not name the file: " + std::string(e.what());
+    return ToUtf8(text.substr(head.size()));
+  }
+  return "";
+}
+
+mode_t ModeOf(const std::filesystem::path& p) {
+  struct stat st {};
+  ::lstat(p.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+// In a sticky folder open to everyone (such as /tmp) a link is followed only when it is the
+// writer's own or the folder owner's, as the kernel does: another user's link, planted to lead
+// to the writer's diary, is refused.
+TEST_F(TempDir, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  const std::filesystem::path shared = dir / "shared", home = dir / "home", diary = home / "diary.txt";
+  std::filesystem::create_directory(shared);
+  ::chmod(shared.c_str(), 01777);
+  std::filesystem::create_directory(home);
+  WriteFileBytes(name("home/diary.txt"), "dear diary");
+  if (::chown(home.c_str(), kOtherUser, kOtherUser) != 0 || ::chown(diary.c_str(), kOtherUser, kOtherUser) != 0)
+    GTEST_SKIP() << "files cannot be given to other users here";
+  struct Case {
+    const char* what;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link", kNobody, false},
+      {"the writer's own link", kOtherUser, true},
+      {"the folder owner's link", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path link = shared / "table.doc";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(diary, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    ::chown(diary.c_str(), kOtherUser, kOtherUser);
+    ::chmod(diary.c_str(), 0600);
+    WriteFileBytes(name("home/diary.txt"), "dear diary");
+    ::chown(diary.c_str(), kOtherUser, kOtherUser);
+    EXPECT_AS_USER(kOtherUser, kOtherUser, {}, [&]() -> std::string {
+      const std::string failure = WriteFailure([&] { WriteFileBytes(name("shared/table.doc"), "table"); },
+                                               name("shared/table.doc"));
+      if (c.followed) return failure;
+      if (failure.empty()) return "the link was followed";
+      if (failure.find("رابط رمزي وضعه مستخدم آخر") == std::string::npos) return "the reason is not said: " + failure;
+      return "";
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(name("home/diary.txt")), c.followed ? "table" : "dear diary");
+  }
+}
+
+// A link that leads nowhere or round in a loop is never replaced by a file: the write fails,
+// naming the file and the reason, and nothing is created where it points.
+TEST_F(TempDir, ALinkThatLeadsNowhereIsNeverReplaced) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name, where it points
+    const char16_t* reason;
+  };
+  const Case cases[] = {
+      {"dangling", {{"obs", "usb/obs"}}, u"رابط رمزي إلى مكان غير موجود"},
+      {"dangling through a second link", {{"obs", "second"}, {"second", "missing"}}, u"رابط رمزي إلى مكان غير موجود"},
+      {"a loop", {{"obs", "other"}, {"other", "obs"}}, u"روابط رمزية كثيرة في المسار"},
+      {"itself", {{"obs", "obs"}}, u"روابط رمزية كثيرة في المسار"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [from, to] : c.links) std::filesystem::create_symlink(to, dir / from);
+    EXPECT_EQ(WriteFailure([&] { WriteFileBytes(name("obs"), "new"); }, name("obs")), ToUtf8(c.reason));
+    for (const auto& [from, to] : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir / from)) << from;
+    EXPECT_FALSE(std::filesystem::exists(dir / "usb"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    for (const auto& [from, to] : c.links) std::filesystem::remove(dir / from);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+  }
+}
+
+// What stands at a name written with LinkRule::Replace is replaced by a regular file, never
+// written through: a link to another file, a dangling link, a pipe.
+TEST_F(TempDir, ReplacingANameNeverWritesThroughIt) {
+  WriteFileBytes(name("important.txt"), "important");
+  std::filesystem::create_symlink(dir / "important.txt", dir / "to-important");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "to-nowhere");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  // Followed, a pipe is no file to write.
+  EXPECT_EQ(WriteFailure([&] { WriteFileBytes(name("pipe"), "notes"); }, name("pipe")),
+            ToUtf8(u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة"));
+  for (const char* leaf : {"to-important", "to-nowhere", "pipe"}) {
+    SCOPED_TRACE(leaf);
+    WriteFileBytes(name(leaf), "notes", LinkRule::Replace);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / leaf)));
+    EXPECT_EQ(ReadFileBytes(name(leaf)), "notes");
+  }
+  EXPECT_EQ(ReadFileBytes(name("important.txt")), "important");
+  EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+  // A folder is still no file.
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(WriteFailure([&] { WriteFileBytes(name("folder"), "x", LinkRule::Replace); }, name("folder")),
+            ToUtf8(u"هذا الاسم لمجلد وليس لملف"));
+}
+
+// The replaced file is the old one's in all but its bytes: owner, group and mode, without the
+// set-user and set-group bits. Root keeps another user's file that user's, and writes a file
+// it may write even when its mode says read-only, keeping that mode.
+TEST_F(TempDir, AReplacedFileKeepsItsOwnerGroupAndModeButNotItsSetIdBits) {
+  struct Case {
+    mode_t before, after;
+  };
+  for (const Case& c : {Case{06755, 0755}, Case{02640, 0640}, Case{0600, 0600}}) {
+    SCOPED_TRACE(c.before);
+    WriteFileBytes(name("f"), "old");
+    ASSERT_EQ(::chmod((dir / "f").c_str(), c.before), 0);
+    WriteFileBytes(name("f"), "new");
+    EXPECT_EQ(ModeOf(dir / "f"), c.after);
+    std::filesystem::remove(dir / "f");
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "only root writes another user's file";
+  WriteFileBytes(name("obs"), "old");
+  ASSERT_EQ(::chown((dir / "obs").c_str(), kNobody, kSharedGroup), 0);
+  ASSERT_EQ(::chmod((dir / "obs").c_str(), 0444), 0);
+  WriteFileBytes(name("obs"), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "obs").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kSharedGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(ReadFileBytes(name("obs")), "new");
+}
+
+// A list shared with a group (mode 0660) and saved by another member of the group stays its
+// owner's and the group's; on a full disk it stays whole.
+TEST_F(TempDir, AGroupSharedFileSavedByAMemberKeepsItsOwnerAndGroup) {
+  const std::filesystem::path list = dir / "list.txt";
+  ::chmod(dir.c_str(), 0777);
+  const std::string old(20000, 'o');
+  WriteFileBytes(name("list.txt"), old);
+  if (::chown(list.c_str(), kNobody, kSharedGroup) != 0) GTEST_SKIP() << "files cannot be given to other users here";
+  ::chmod(list.c_str(), 0660);
+  EXPECT_AS_USER(kOtherUser, kOtherUser, {kSharedGroup}, [&]() -> std::string {
+    {
+      SizeCap cap(8192);
+      if (WriteFailure([&] { WriteFileBytes(name("list.txt"), std::string(30000, 'x')); }, name("list.txt")) !=
+          ToUtf8(u"الملف أكبر من الحجم المسموح به"))
+        return "the write on a full disk did not fail as such";
+    }
+    if (ReadFileBytes(name("list.txt")) != old) return "a failed write changed the file";
+    const std::string failure = WriteFailure([&] { WriteFileBytes(name("list.txt"), "new list"); }, name("list.txt"));
+    if (!failure.empty()) return "the member could not save: " + failure;
+    return "";
+  });
+  struct stat st {};
+  ASSERT_EQ(::stat(list.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kSharedGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(ReadFileBytes(name("list.txt")), "new list");
+  EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"list.txt"});
+}
+
+// A file its owner made read-only, in a folder the owner may write, is refused as writing it in
+// place would be: bytes and mode unchanged.
+TEST_F(TempDir, AFileTheUserMayNotWriteIsNotReplaced) {
+  const std::filesystem::path notes = dir / "notes";
+  if (::chown(dir.c_str(), kOtherUser, kOtherUser) != 0) GTEST_SKIP() << "files cannot be given to other users here";
+  for (mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    WriteFileBytes(name("notes"), "kept");
+    ASSERT_EQ(::chown(notes.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chmod(notes.c_str(), mode), 0);
+    EXPECT_AS_USER(kOtherUser, kOtherUser, {}, [&]() -> std::string {
+      const std::string failure = WriteFailure([&] { WriteFileBytes(name("notes"), "new"); }, name("notes"));
+      return failure == ToUtf8(u"ليس لديك إذن بذلك") ? "" : "not refused as it should be: " + failure;
+    });
+    EXPECT_EQ(ModeOf(notes), mode);
+    EXPECT_EQ(ReadFileBytes(name("notes")), "kept");
+    ::chmod(notes.c_str(), 0600);
+  }
+}
+
+// ------------------------------------------------------------------------ only regular files are read
+
+TEST_F(TempDir, OnlyRegularFilesAreReadAndNeverPastTheLimit) {
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const std::u16string notAFile = u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة";
+  struct Case {
+    std::u16string file;
+    std::u16string reason;
+  };
+  const Case cases[] = {
+      {u"/dev/zero", notAFile},  // endless
+      {name("pipe"), notAFile},  // would wait for a writer for ever
+      {name(""), u"هذا الاسم لمجلد وليس لملف"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.file));
+    for (const std::function<void()>& read : std::initializer_list<std::function<void()>>{
+             [&] { ReadFileBytes(c.file); }, [&] { LoadTextFile(c.file); }}) {
+      try {
+        read();
+        ADD_FAILURE() << "read";
+      } catch (const EFileError& e) {
+        EXPECT_EQ(FromUtf8(e.what()), u"تعذرت قراءة الملف " + QuotedName(c.file) + u": " + c.reason);
+      }
+    }
+  }
+  // A file that claims to be empty but is not stops at the limit all the same.
+  EXPECT_THROW(ReadFileBytes(u"/proc/self/maps", 16), EFileError);
+  WriteFileBytes(name("small"), "0123456789");
+  EXPECT_EQ(ReadFileBytes(name("small"), 10), "0123456789");
+  EXPECT_THROW(ReadFileBytes(name("small"), 9), EFileError);
+}
+
+TEST(TextEncoding, AMostlyUtf8TextIsReadAsUtf8WithItsBadBytesReplaced) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::u16string text;
+    bool damaged;
+  };
+  const std::string allah = "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87";  // الله in UTF-8
+  const Case cases[] = {
+      {"a stray Latin-1 letter", allah + " caf\xE9 " + allah, u"الله caf\uFFFD الله", true},
+      {"a cut last character", allah + "\r\n\xD8", u"الله\r\n\uFFFD", true},
+      {"as many bad bytes as good letters", "\xD8\xA7\xE9", u"\u0637\u00A7\u00E9", false},  // Windows-1256
+      // Windows-1256 with one pair that happens to be UTF-8 (a hamza): still Windows-1256.
+      {"Windows-1256 with a chance pair", "\xD8\xA1\xC7\xE1\xE1\xE5", u"\u0637\u060C\u0627\u0644\u0644\u0647", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextEncoding found = TextEncoding::Utf8;
+    bool damaged = !c.damaged;
+    EXPECT_EQ(DecodeText(c.bytes, &found, &damaged), c.text);
+    EXPECT_EQ(found, TextEncoding::Ansi);
+    EXPECT_EQ(damaged, c.damaged);
   }
 }

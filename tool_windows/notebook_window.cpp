@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "ui/text_file.h"
 #include "ui/utf.h"
@@ -29,6 +30,25 @@ namespace {
 ui::EFileError NoHomeFolder() {
   return ui::EFileError(ui::ToUtf8(u"لا يُعرف مجلد المستخدم، فليس لدفتر الملاحظات مكان يُحفظ فيه"));
 }
+
+// What was kept in "obs.bak", and why. The kinds are also the notes left for the next run when
+// it happened as the program quit.
+const std::string kNotesKeptAside = "notes";
+const std::string kOldFileKept = "old";
+
+std::u16string KeptMessage(const std::string& kind, const observation::NotebookPlace& place) {
+  const std::u16string backup = place.file + u".bak";
+  if (kind == kNotesKeptAside)
+    return u"تغير ملف الملاحظات " + ui::QuotedName(place.file) +
+           u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
+           u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(backup) + u".";
+  return u"لم يُقرأ ملف الملاحظات " + ui::QuotedName(place.file) +
+         u" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف " + ui::QuotedName(backup) +
+         u" قبل كتابة ملاحظاتك.";
+}
+
+// The note left for the next run, beside the notebook file.
+std::u16string LeftNote(const observation::NotebookPlace& place) { return place.file + u".bak.unseen"; }
 
 }  // namespace
 
@@ -89,7 +109,17 @@ void TForm5::FormCreate() {
     ui::CreateDir(place->folder);
     return;
   }
-  if (!ui::FileExists(place->file)) return;
+  // What the last run kept in "obs.bak" as it quit, told when the notebook first shows.
+  try {
+    const std::u16string note = LeftNote(*place);
+    if (ui::NameTaken(note)) {
+      const std::string kind = ui::ReadFileBytes(note, 16);
+      if (kind == kNotesKeptAside || kind == kOldFileKept) toTell_ = kind;
+    }
+  } catch (const std::exception&) {
+  }
+  // Whatever stands at the name is read: a link that leads nowhere fails, and is left alone.
+  if (!ui::NameTaken(place->file)) return;
   stamp_ = ui::StampOf(place->file);
   damaged_ = true;  // until the whole file has been read as it is
   bool replaced = false;
@@ -101,6 +131,12 @@ void TForm5::FormCreate() {
 void TForm5::FormShow() {
   RichEdit1->SetFocus();
   RichEdit1->SetSelStart(0);
+  if (toTell_.empty()) return;
+  const std::string kind = std::exchange(toTell_, {});
+  if (const auto place = observation::NotebookLocation()) {
+    ui::RemoveFile(LeftNote(*place));
+    App().host().ShowMessage(u"عند الخروج من البرنامج في المرة السابقة: " + KeptMessage(kind, *place));
+  }
 }
 
 void TForm5::FormClose(ui::TCloseAction& Action) {
@@ -138,17 +174,26 @@ void TForm5::SaveNotebook(bool tell) {
   if (text == savedText_ && (stamp_ || damaged_)) return;
 
   const std::u16string backup = place->file + u".bak";
+  // Told now, or at the next run when the program is quitting.
+  auto told = [&](const std::string& kind) {
+    if (tell) {
+      App().host().ShowMessage(KeptMessage(kind, *place));
+      return;
+    }
+    try {
+      ui::WriteFileBytes(LeftNote(*place), kind, ui::LinkRule::Replace);
+    } catch (const std::exception&) {
+    }
+  };
   const std::optional<ui::FileStamp> now = ui::StampOf(place->file);
   if (now && now != stamp_) {
     // Another running copy of the program saved its notes since this one read the file: they
-    // stay, and ours, when the user wrote any, are kept beside them.
+    // stay, and ours, when the user wrote any, are kept beside them, in a file of their own
+    // whatever stands at that name.
     if (text == savedText_) return;
-    RichEdit1->SaveToFile(backup);
+    RichEdit1->SaveToFile(backup, ui::LinkRule::Replace);
     savedText_ = text;
-    if (tell)
-      App().host().ShowMessage(u"تغير ملف الملاحظات " + ui::QuotedName(place->file) +
-                               u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
-                               u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(backup) + u".");
+    told(kNotesKeptAside);
     return;
   }
   const bool keep = damaged_ && now;
@@ -157,10 +202,7 @@ void TForm5::SaveNotebook(bool tell) {
   savedText_ = text;
   stamp_ = ui::StampOf(place->file);
   damaged_ = false;
-  if (keep && tell)
-    App().host().ShowMessage(u"لم يُقرأ ملف الملاحظات " + ui::QuotedName(place->file) +
-                             u" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف " + ui::QuotedName(backup) +
-                             u" قبل كتابة ملاحظاتك.");
+  if (keep) told(kOldFileKept);
 }
 
 void TForm5::SaveNotes(const std::u16string& name) { RichEdit1->SaveToFile(name); }

@@ -6,6 +6,8 @@
 // not be read, or only with bytes replaced, is left as it is until the user changes the notes,
 // and is then kept beside the new one as "obs.bak"; and notes that another running copy of the
 // program saved since this one loaded them are never overwritten (ours go to "obs.bak").
+// "obs.bak" is always a file of its own, never written through a link. When that happens as the
+// program quits, a note beside it ("obs.bak.unseen") has the next run tell the user.
 #pragma once
 
 #include <optional>
@@ -85,4 +87,6 @@ class TForm5 : public ui::Form {
   std::optional<ui::FileStamp> stamp_;
   // The file could not be read, or only with bytes replaced: its bytes must be kept.
   bool damaged_ = false;
+  // What the last run kept in "obs.bak" as it quit, until the notebook first shows.
+  std::string toTell_;
 };

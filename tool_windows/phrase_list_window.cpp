@@ -198,9 +198,14 @@ void TForm4::N11Click() {
   if (App().host().FileDialog(OpenDialog1, chosen)) {
     OpenDialog1.FileName = chosen;
     ui::TextEncoding found = ui::TextEncoding::Ansi;
-    const std::u16string text = ui::LoadTextFile(chosen, &found);
+    bool damaged = false;
+    const std::u16string text = ui::LoadTextFile(chosen, &found, &damaged);
     ListBox1->Items.Assign(ui::SplitLines(text));
     ListEncoding = found;
+    // Said once, so that nobody saves the replacement marks over the file unawares.
+    if (damaged)
+      App().host().ShowMessage(u"في الملف " + ui::QuotedName(chosen) +
+                               u" بايتات لا تُقرأ نصا، فوُضعت مكانها العلامة \uFFFD في القائمة.");
   }
   // Confirmed or not, the label shows the count, "0" for an empty list.
   WriteCount(ListBox1->Count());

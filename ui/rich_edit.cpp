@@ -139,8 +139,8 @@ void RichEdit::LoadFromFile(const std::u16string& name, bool* damaged) {
   SetText(std::move(text));
 }
 
-void RichEdit::SaveToFile(const std::u16string& name) const {
-  SaveTextFile(name, JoinLines(SplitLines(text_)), Encoding);
+void RichEdit::SaveToFile(const std::u16string& name, LinkRule links) const {
+  SaveTextFile(name, JoinLines(SplitLines(text_)), Encoding, links);
 }
 
 namespace {

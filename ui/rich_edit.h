@@ -74,7 +74,7 @@ class RichEdit : public Control {
   // bytes that do not decode were replaced.
   TextEncoding Encoding = TextEncoding::Ansi;
   void LoadFromFile(const std::u16string& name, bool* damaged = nullptr);
-  void SaveToFile(const std::u16string& name) const;
+  void SaveToFile(const std::u16string& name, LinkRule links = LinkRule::Follow) const;
 
   std::function<void()> OnChange;
   std::function<void()> OnSelectionChange;

@@ -1,7 +1,9 @@
 #include "ui/text_file.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -63,6 +65,22 @@ std::optional<std::u16string> decodeWith(const char* converter, std::string_view
   return out;
 }
 
+// Whether the valid multi-byte UTF-8 sequences outnumber the bytes that are no UTF-8. Arabic
+// Windows text has almost none of the first: its letters follow one another as lead bytes.
+bool mostlyUtf8(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+  const int32_t length = static_cast<int32_t>(bytes.size());
+  long long valid = 0, invalid = 0;
+  for (int32_t i = 0; i < length;) {
+    const int32_t start = i;
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) ++invalid;
+    else if (i - start > 1) ++valid;
+  }
+  return valid > invalid;
+}
+
 std::string encodeWith(TextEncoding e, std::u16string_view text) {
   if (text.empty()) return {};
   Converter c = openConverter(converterName(e));
@@ -83,8 +101,13 @@ std::u16string QuotedName(const std::u16string& name) { return u"\"\u2066" + nam
 
 namespace {
 
-std::string message(const char16_t* what, const std::u16string& name, int code) {
-  return ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + ErrorReason(code));
+// What failed, as the messages begin.
+constexpr const char16_t* kReading = u"تعذرت قراءة الملف";
+constexpr const char16_t* kWriting = u"تعذرت كتابة الملف";
+
+// "What failed" "the file": the reason; `code` is the system's error number nearest to it.
+EFileError fileError(const char16_t* what, const std::u16string& name, const std::u16string& reason, int code) {
+  return EFileError(ToUtf8(std::u16string(what) + u" " + QuotedName(name) + u": " + reason), code);
 }
 
 }  // namespace
@@ -122,16 +145,35 @@ std::u16string ErrorReason(int code) {
 }
 
 EFileError ReadError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذرت قراءة الملف", name, code), code);
+  return fileError(kReading, name, ErrorReason(code), code);
 }
 
 EFileError WriteError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذرت كتابة الملف", name, code), code);
+  return fileError(kWriting, name, ErrorReason(code), code);
 }
 
 EFileError FolderError(const std::u16string& name, int code) {
-  return EFileError(message(u"تعذر إنشاء المجلد", name, code), code);
+  return fileError(u"تعذر إنشاء المجلد", name, ErrorReason(code), code);
 }
+
+namespace {
+
+// Failures that no error number tells well enough.
+
+// A device, a pipe or a socket where a file was meant; `what` is the reading or the writing.
+[[maybe_unused]] EFileError NotAFileError(const char16_t* what, const std::u16string& name) {
+  return fileError(what, name, u"هذا الاسم ليس لملف عادي بل لجهاز أو قناة", EINVAL);
+}
+
+[[maybe_unused]] EFileError ForeignLinkError(const std::u16string& name) {
+  return fileError(kWriting, name, u"رابط رمزي وضعه مستخدم آخر في مجلد مشترك، فلا يُتبع", EACCES);
+}
+
+[[maybe_unused]] EFileError DanglingLinkError(const std::u16string& name) {
+  return fileError(kWriting, name, u"رابط رمزي إلى مكان غير موجود", ENOENT);
+}
+
+}  // namespace
 
 // ------------------------------------------------------------------------ encodings
 
@@ -152,10 +194,13 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding* found, bool* dam
   if (damaged) *damaged = false;
   bytes = bytes.substr(skip);
   if (e == TextEncoding::Ansi) {
-    // Valid UTF-8 is the system's own text; anything else comes from Arabic Windows, whose
-    // code page gives every byte a character.
+    // Valid UTF-8 is the system's own text, and so is a text that is mostly UTF-8 but for a
+    // stray byte or a cut last character (read with those replaced); anything else comes from
+    // Arabic Windows, whose code page gives every byte a character.
     if (auto utf8 = decodeWith("UTF-8", bytes, true)) return std::move(*utf8);
-    return *decodeWith("windows-1256", bytes, false);
+    if (!mostlyUtf8(bytes)) return *decodeWith("windows-1256", bytes, false);
+    if (damaged) *damaged = true;
+    return *decodeWith("UTF-8", bytes, false);
   }
   if (auto exact = decodeWith(converterName(e), bytes, true)) return std::move(*exact);
   if (damaged) *damaged = true;
@@ -266,50 +311,119 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::string ReadFileBytes(const std::u16string& name) {
-  Fd f;
-  f.fd = ::open(ToPath(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (f.fd < 0) throw ReadError(name, errno);
-  struct stat st {};
-  if (::fstat(f.fd, &st) != 0) throw ReadError(name, errno);
+// Only a regular file is read: a folder, a device, a pipe or a socket gets the Arabic error,
+// so that nothing can block the window or flood the memory.
+void mustBeRegular(const std::u16string& name, const struct stat& st) {
   if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
+  if (!S_ISREG(st.st_mode)) throw NotAFileError(kReading, name);
+}
+
+// Where a name leads for a write, link by link, as the kernel would follow it: a link that
+// another user planted in a shared sticky folder is not followed (unless it is the folder
+// owner's), and a link that leads nowhere, or round in a loop, is never replaced.
+std::string followLinks(const std::u16string& name, std::string path) {
+  for (int hops = 0;; ++hops) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (hops == 40) throw WriteError(name, ELOOP);
+    const std::string folder = std::filesystem::path(path).parent_path().empty()
+                                   ? std::string(".")
+                                   : std::filesystem::path(path).parent_path().string();
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) throw WriteError(name, errno);
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) throw ForeignLinkError(name);
+    std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+    if (n < 0) throw WriteError(name, errno);
+    to.resize(static_cast<size_t>(n));
+    path = (!to.empty() && to[0] == '/') ? to : (std::filesystem::path(folder) / to).string();
+    struct stat end {};
+    if (::stat(path.c_str(), &end) != 0) {
+      if (errno == ELOOP) throw WriteError(name, ELOOP);
+      if (errno == ENOENT) throw DanglingLinkError(name);
+      throw WriteError(name, errno);
+    }
+  }
+}
+
+// Reads the regular file open on `fd`, `size` bytes by its own account, up to `limit` bytes
+// whatever it claims.
+std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit) {
+  if (size > limit) throw ReadError(name, EFBIG);
   std::string bytes;
-  if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  bytes.reserve(static_cast<size_t>(size));
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(f.fd, buf, sizeof buf);
+    ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw ReadError(name, errno);
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > limit) throw ReadError(name, EFBIG);
     bytes.append(buf, static_cast<size_t>(n));
   }
   return bytes;
 }
 
-void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
-  std::filesystem::path target = ToPath(name);
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    std::filesystem::path real = std::filesystem::canonical(target, ec);
-    if (!ec) target = real;
+// Rewrites the file open on `fd` in place, for a file whose owner the process cannot give a
+// replacement: its owner, group, mode and other names all stay. The room is taken first, so
+// that a full disk fails before a byte changes, and what was overwritten is put back when the
+// write fails all the same.
+void rewriteInPlace(const std::u16string& name, int fd, std::string_view bytes, const std::string& old) {
+  const off_t oldSize = static_cast<off_t>(old.size());
+  const off_t newSize = static_cast<off_t>(bytes.size());
+  if (newSize > oldSize) {
+    const int err = ::posix_fallocate(fd, 0, newSize);
+    if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
+      [[maybe_unused]] int r = ::ftruncate(fd, oldSize);
+      throw WriteError(name, err);
+    }
   }
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) throw WriteError(name, EISDIR);
-  // A file the user may not write stays as it is, as writing it in place would.
-  if (existed && ::access(target.c_str(), W_OK) != 0) throw WriteError(name, errno);
-  // The file keeps its permissions; its owner can always read back what was written.
-  const mode_t mode = existed ? ((old.st_mode & 07777) | S_IRUSR | S_IWUSR) : newFileMode();
+  auto writeAt = [fd](std::string_view what) {
+    for (off_t at = 0; !what.empty();) {
+      ssize_t n = ::pwrite(fd, what.data(), what.size(), at);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      what.remove_prefix(static_cast<size_t>(n));
+      at += n;
+    }
+    return true;
+  };
+  if (!writeAt(bytes) || ::ftruncate(fd, newSize) != 0 || ::fsync(fd) != 0) {
+    const int code = errno;
+    writeAt(std::string_view(old).substr(0, std::min(old.size(), bytes.size())));
+    [[maybe_unused]] int r = ::ftruncate(fd, oldSize);
+    ::fsync(fd);
+    throw WriteError(name, code);
+  }
+}
 
-  std::filesystem::path folder = target.parent_path();
+// The safe writer. `target` is the name the bytes go to, its links followed or, with `replace`,
+// not: then whatever stands there but a folder (a link, a pipe) is replaced by a new file.
+// Otherwise a device, a pipe or a socket is refused, as nothing can replace it safely.
+void writeFile(const std::u16string& name, const std::string& target, std::string_view bytes, bool replace) {
+  struct stat old {};
+  const bool existed = ::lstat(target.c_str(), &old) == 0;
+  if (!existed && errno != ENOENT) throw WriteError(name, errno);
+  if (existed && S_ISDIR(old.st_mode)) throw WriteError(name, EISDIR);
+  if (existed && !S_ISREG(old.st_mode) && !replace) throw NotAFileError(kWriting, name);
+  // Only a regular file is kept as it was.
+  const bool keep = existed && S_ISREG(old.st_mode);
+  // A file the user may not write stays as it is, as writing it in place would.
+  if (keep && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) throw WriteError(name, errno);
+  // The file keeps its protection, never the set-user and set-group bits.
+  const mode_t mode = keep ? (old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) : newFileMode();
+
+  std::filesystem::path path(target);
+  std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   // The temporary file is named after the target, cut so that its name is never too long
   // where the target's name is not.
-  std::string leaf = target.filename().string();
+  std::string leaf = path.filename().string();
   if (leaf.size() > 200) leaf.resize(200);
   std::string temp = (folder / ("." + leaf + ".XXXXXX")).string();
   Fd f;
@@ -320,7 +434,32 @@ void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
     ::unlink(temp.c_str());
     return WriteError(name, code);
   };
+  // Written whole first: a full disk fails here, before the old file is touched.
   if (!writeAll(f.fd, bytes)) throw fail(errno);
+  if (keep && ::fchown(f.fd, old.st_uid, old.st_gid) != 0) {
+    if (old.st_uid != ::geteuid()) {
+      // Another user's file (shared through its group): a replacement would become ours, so
+      // the file is rewritten in place, its bytes now known to fit.
+      f.close();
+      ::unlink(temp.c_str());
+      Fd in;
+      in.fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (in.fd < 0) throw WriteError(name, errno);
+      struct stat now {};
+      if (::fstat(in.fd, &now) != 0) throw WriteError(name, errno);
+      if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) throw WriteError(name, EBUSY);
+      std::string before;
+      try {
+        before = readAll(name, in.fd, static_cast<std::uintmax_t>(now.st_size), SIZE_MAX / 2);
+      } catch (const EFileError& e) {
+        throw WriteError(name, e.Code);
+      }
+      rewriteInPlace(name, in.fd, bytes, before);
+      if (in.close() != 0) throw WriteError(name, errno);
+      return;
+    }
+    // Our own file with a group we are not in: it keeps the owner, and takes our group.
+  }
   if (::fchmod(f.fd, mode) != 0) throw fail(errno);
   if (::fsync(f.fd) != 0) throw fail(errno);
   if (f.close() != 0) throw fail(errno);
@@ -330,6 +469,35 @@ void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
 }
+
+}  // namespace
+
+std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
+  const std::string path = ToPath(name).string();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw ReadError(name, errno);
+  mustBeRegular(name, st);
+  Fd f;
+  // Without blocking, should the name have become a pipe in between.
+  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (f.fd < 0) throw ReadError(name, errno);
+  if (::fstat(f.fd, &st) != 0) throw ReadError(name, errno);
+  mustBeRegular(name, st);
+  return readAll(name, f.fd, static_cast<std::uintmax_t>(st.st_size), limit);
+}
+
+void WriteFileBytes(const std::u16string& name, std::string_view bytes, LinkRule links) {
+  const std::string path = ToPath(name).string();
+  if (links == LinkRule::Follow) writeFile(name, followLinks(name, path), bytes, false);
+  else writeFile(name, path, bytes, true);
+}
+
+bool NameTaken(const std::u16string& name) {
+  struct stat st {};
+  return ::lstat(ToPath(name).c_str(), &st) == 0;
+}
+
+void RemoveFile(const std::u16string& name) { ::unlink(ToPath(name).c_str()); }
 
 std::optional<FileStamp> StampOf(const std::u16string& name) {
   struct stat st {};
@@ -344,16 +512,20 @@ void KeepBackup(const std::u16string& name, const std::u16string& backup) {
   // A second name for the same bytes: no reading needed, and the file stays as it is.
   // A file reached through a symbolic link is linked itself, not the link, which would show
   // the new bytes once the file is replaced.
+  // Only for a file of our own: another user's file is rewritten in place, which would change
+  // the backup with it.
   std::filesystem::path link = kept;
   link += ".new";
   ::unlink(link.c_str());
-  if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && st.st_uid == ::geteuid() &&
+      ::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
     if (::rename(link.c_str(), kept.c_str()) == 0) return;
     const int code = errno;
     ::unlink(link.c_str());
     throw WriteError(backup, code);
   }
-  WriteFileBytes(backup, ReadFileBytes(name));
+  WriteFileBytes(backup, ReadFileBytes(name), LinkRule::Replace);
 }
 
 std::u16string PrivateCacheFolder() {
@@ -379,7 +551,13 @@ std::u16string PrivateCacheFolder() {
 
 #else  // _WIN32: the same rules with the standard library
 
-std::string ReadFileBytes(const std::u16string& name) {
+std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(ToPath(name), ec)) throw ReadError(name, EISDIR);
+  if (std::filesystem::exists(ToPath(name), ec) && !std::filesystem::is_regular_file(ToPath(name), ec))
+    throw NotAFileError(kReading, name);
+  const std::uintmax_t size = std::filesystem::file_size(ToPath(name), ec);
+  if (!ec && size > limit) throw ReadError(name, EFBIG);
   std::ifstream in(ToPath(name), std::ios::binary);
   if (!in) throw ReadError(name, errno ? errno : ENOENT);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -387,7 +565,7 @@ std::string ReadFileBytes(const std::u16string& name) {
   return bytes;
 }
 
-void WriteFileBytes(const std::u16string& name, std::string_view bytes) {
+void WriteFileBytes(const std::u16string& name, std::string_view bytes, LinkRule) {
   const std::filesystem::path target = ToPath(name);
   std::filesystem::path temp = target;
   temp += ".zendrik-part";
@@ -425,6 +603,16 @@ void KeepBackup(const std::u16string& name, const std::u16string& backup) {
   WriteFileBytes(backup, ReadFileBytes(name));
 }
 
+bool NameTaken(const std::u16string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(ToPath(name), ec));
+}
+
+void RemoveFile(const std::u16string& name) {
+  std::error_code ec;
+  std::filesystem::remove(ToPath(name), ec);
+}
+
 std::u16string PrivateCacheFolder() {
   const char* local = std::getenv("LOCALAPPDATA");
   if (!local || !*local) throw FolderError(u"%LOCALAPPDATA%", ENOENT);
@@ -440,20 +628,16 @@ std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found, boo
   // file (chosen by mistake) is refused before it is read, and one that does not fit in memory
   // is reported as such.
   constexpr std::uintmax_t kLargest = (INT32_MAX - 2) / 2;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(ToPath(name), ec);
-  if (!ec && size > kLargest) throw ReadError(name, EFBIG);
   try {
-    std::string bytes = ReadFileBytes(name);
-    if (bytes.size() > kLargest) throw ReadError(name, EFBIG);
+    std::string bytes = ReadFileBytes(name, kLargest);
     return DecodeText(bytes, found, damaged);
   } catch (const std::bad_alloc&) {
     throw ReadError(name, ENOMEM);
   }
 }
 
-void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding) {
-  WriteFileBytes(name, EncodeText(text, encoding));
+void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding, LinkRule links) {
+  WriteFileBytes(name, EncodeText(text, encoding), links);
 }
 
 }  // namespace ui

@@ -1,19 +1,27 @@
 // Text files as the windows read and write them. The system code page here is UTF-8: a text in
 // it is written as UTF-8 with a byte-order mark, so that word processors on any system and the
 // Windows program recognise it, and nothing typed can be lost. Reading: a byte-order mark
-// decides (UTF-8, UTF-16 little- or big-endian); without one, valid UTF-8 is UTF-8 and anything
-// else Windows-1256, the Arabic code page of files written on Arabic Windows. Lines end with
-// CR LF.
+// decides (UTF-8, UTF-16 little- or big-endian); without one, UTF-8 is UTF-8 (also when a few
+// bytes in it are not: its valid multi-byte sequences outnumber them) and anything else
+// Windows-1256, the Arabic code page of files written on Arabic Windows. Lines end with CR LF.
 //
 // Every file is written through one safe writer: a temporary file in the target's folder,
-// synced, then renamed over the target with the target's permissions, so that a failed or
-// interrupted write leaves the old file whole and no cut file behind.
+// synced, then renamed over the target, so that a failed or interrupted write leaves the old
+// file whole and no cut file behind. Otherwise it does what a careful write in place would:
+// it follows a link only where the kernel would (never one that another user planted in a
+// shared sticky folder such as /tmp, never one that leads nowhere or round in a loop), the
+// file keeps its owner, group and mode (without the set-user and set-group bits), and a file
+// the user may not write is refused. Another user's file that the process cannot give back to
+// its owner is rewritten in place, after its new bytes were shown to fit.
+//
+// Only regular files are read; a read stops at its size limit whatever the file claims.
 //
 // Failures raise EFileError, whose text (UTF-8) is an Arabic message naming the file and the
 // system's reason; it ends in the default error box unless the caller catches it.
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -45,7 +53,7 @@ std::u16string QuotedName(const std::u16string& name);
 
 // Decodes a file's bytes by the rules above; a mark is dropped. `found` receives the encoding;
 // `damaged` is set when bytes that do not decode had to be replaced by U+FFFD (invalid bytes
-// after a mark, a cut last character).
+// after a mark or in a text that is mostly UTF-8, a cut last character, a lone surrogate).
 std::u16string DecodeText(std::string_view bytes, TextEncoding* found = nullptr, bool* damaged = nullptr);
 // Encodes text, the encoding's mark first.
 std::string EncodeText(std::u16string_view text, TextEncoding encoding);
@@ -63,15 +71,26 @@ bool DirectoryExists(const std::u16string& name);
 // Creates the folder (and missing parents); raises EFileError when it cannot.
 void CreateDir(const std::u16string& name);
 
-std::string ReadFileBytes(const std::u16string& name);
-// Creates or replaces the file with exactly these bytes, through the safe writer. A symbolic
-// link stays a link: the file it names is replaced.
-void WriteFileBytes(const std::u16string& name, std::string_view bytes);
+// The whole file; a folder, a device, a pipe or a socket is refused at once, and so is a file
+// larger than `limit`.
+std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit = SIZE_MAX / 2);
+
+// What the writer does with a symbolic link at the name: follow it by the rules above (it
+// stays a link and the file it names is replaced), or replace the link itself by a file.
+enum class LinkRule { Follow, Replace };
+// Creates or replaces the file with exactly these bytes, through the safe writer.
+void WriteFileBytes(const std::u16string& name, std::string_view bytes, LinkRule links = LinkRule::Follow);
+
+// Something stands at the name (a file, a folder, a link, even one that leads nowhere).
+bool NameTaken(const std::u16string& name);
+// Removes a file (a link itself, not what it names); nothing happens when it cannot.
+void RemoveFile(const std::u16string& name);
 
 // Whole-file load with encoding detection, and save in a given encoding (mark included). A file
 // too large to be a text (over a gigabyte) is refused with the system's "file too large".
 std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found = nullptr, bool* damaged = nullptr);
-void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding);
+void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding,
+                  LinkRule links = LinkRule::Follow);
 
 // What a file is at one moment, to see whether someone else rewrote it in between: its size,
 // its time and, where the system has one, the identity of its data (a file replaced by the
@@ -85,8 +104,9 @@ struct FileStamp {
 // Nothing when the name is not a regular file.
 std::optional<FileStamp> StampOf(const std::u16string& name);
 
-// Keeps the file's present bytes under `backup`, replacing an older backup; the file itself is
-// untouched. Works for a file that cannot be read when the file system can link it.
+// Keeps the file's present bytes under `backup`, replacing whatever stood there (never writing
+// through a link); the file itself is untouched. Works for a file of the user's that cannot be
+// read when the file system can link it.
 void KeepBackup(const std::u16string& name, const std::u16string& backup);
 
 // The program's private folder for files it writes for itself (the user's cache folder for the
