@@ -26,6 +26,7 @@
 #include "ui/host.h"
 
 class QEventLoop;
+class QTranslator;
 class QMenu;
 class QMenuBar;
 
@@ -79,6 +80,7 @@ class FormView : public QWidget {
   QEventLoop* Loop() const { return loop_; }
   QWidget* Client() const { return client_; }
   void PlaceFirstTime();
+  QMenuBar* MenuBar() const { return menuBar_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -86,6 +88,8 @@ class FormView : public QWidget {
 
  private:
   void build(ui::Control& parent, QWidget* parentWidget);
+  // Ends the menu bar's keyboard use, and its wait for a lone Alt to be let go.
+  void leaveMenuBar();
   void syncMenuBar();
   FrontEnd& fe_;
   ui::Form& form_;
@@ -154,6 +158,11 @@ class FrontEnd : public QObject, public ui::Host {
   void StartWindowMove(ui::Form& form) override;
   int ScreenHeight() override;
 
+  // Alt as the windows' own keys report it: held down now, or let go only just before. A
+  // window manager that keeps Alt+F4 for itself sends a close request in place of the F4.
+  bool AltJustPressed() const;
+  static constexpr std::chrono::milliseconds kAltLetGo{500};
+
   // For tests: what the host showed, instead of blocking in a dialog, when set.
   std::function<void(const QString& kind, const QString& text)> onDialog;
 
@@ -162,14 +171,23 @@ class FrontEnd : public QObject, public ui::Host {
 
  private:
   bool handleKey(QWidget* target, class QKeyEvent* e);
+  void installArabicTexts();
+  std::unique_ptr<QTranslator> arabicTexts_;
   void focusChanged(QWidget* now);
   QWidget* dialogParent() const;
   QString title() const;
   ui::Application* app_ = nullptr;
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   void syncPass();
+  void noteAlt(const QEvent* e);
+  void rememberKey(const class QKeyEvent* e, QWidget* target);
+  bool sameKey(const class QKeyEvent* e) const;
   const QEvent* lastKey_ = nullptr;
+  quint64 lastKeyTime_ = 0;
+  int lastKeyCode_ = 0;
   QPointer<QWidget> lastKeyTarget_;
+  bool altDown_ = false;
+  std::chrono::steady_clock::time_point altUp_{};
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;
@@ -190,6 +208,8 @@ bool ToVirtualKey(const class QKeyEvent* e, ui::Word& key, ui::TShiftState& shif
 // The character a key event types, as the classic library delivers it (Enter #13,
 // Ctrl+Enter #10, Esc #27, Backspace #8, Ctrl+letter #1..#26); 0 for none (Tab, Alt+key).
 char16_t KeyChar(const class QKeyEvent* e);
+// A caption without its keyboard-underline marker: a lone "&" goes, "&&" stays.
+QString WithoutMarker(const QString& caption);
 // "Ctrl+F12", "Alt+F4", "F6".
 QString ShortCutText(ui::TShortCut sc);
 

@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -19,6 +22,51 @@
 #include "qt/front_end.h"
 
 namespace qt {
+
+namespace {
+
+bool IsArabic(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0xFB50 && u <= 0xFDFF) ||
+         (u >= 0xFE70 && u <= 0xFEFF);
+}
+
+// The toolkit's own texts in Arabic. A keyboard underline inside an Arabic word breaks the
+// joining of its letters ("نعم" drawn as "ن" and "عم"), so the Arabic texts carry no marker:
+// a lone "&" goes, a doubled one (a written ampersand) stays.
+class ArabicTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    return std::any_of(text.cbegin(), text.cend(), IsArabic) ? WithoutMarker(text) : text;
+  }
+};
+
+}  // namespace
+
+QString WithoutMarker(const QString& caption) {
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += "&&";
+      ++i;
+    }
+  }
+  return out;
+}
+
+void FrontEnd::installArabicTexts() {
+  // Sizes, dates and numbers in the dialogs the Arabic way, and the dialogs' words in Arabic
+  // where the toolkit has them.
+  QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+  auto texts = std::make_unique<ArabicTexts>();
+  if (texts->load(QLocale(QLocale::Arabic), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(texts.get()))
+    arabicTexts_ = std::move(texts);
+}
 
 QWidget* FrontEnd::dialogParent() const {
   if (QWidget* w = QApplication::activeWindow()) return w;

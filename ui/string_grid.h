@@ -71,6 +71,12 @@ class StringGrid : public Control {
     Changed();
   }
 
+  // The user dragged row `from` by its fixed cell and dropped it on row `to`: the row is taken
+  // out and put in at `to`, the rows between close up. The current row goes with the row it
+  // stood on and the selection is that row alone; no selection event runs, since the row's
+  // contents stay what they were.
+  void MoveRow(int from, int to);
+
   // ACol, ARow, CanSelect.
   std::function<void(int, int, bool&)> OnSelectCell;
 
