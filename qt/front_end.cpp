@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -286,6 +287,22 @@ void FormView::leaveMenuBar() {
 }
 
 void FormView::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+void FormView::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowFlags() & Qt::CustomizeWindowHint)) return;
+  // Some window managers draw every button on every window, whatever the window asks for: a
+  // window minimised or maximised by a button it does not have comes back as it was.
+  const bool unasked = ((windowState() & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint)) ||
+                       ((windowState() & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint) &&
+                        form_.WindowState != ui::TWindowState::wsMaximized);
+  if (unasked)
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) return;
+      showNormal();
+      activateWindow();
+    });
+}
 
 // ===================================================================================== FrontEnd
 

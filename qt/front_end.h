@@ -85,6 +85,7 @@ class FormView : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void build(ui::Control& parent, QWidget* parentWidget);

@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QCloseEvent>
@@ -229,12 +232,24 @@ TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
        }},
   };
   for (const Case& c : cases) {
-    QStringList captions;
-    QTimer::singleShot(50, [&] {
+    QStringList captions, sizes, kinds;
+    QTimer::singleShot(300, [&] {
       QWidget* box = QApplication::activeModalWidget();
       if (!box) return;
       for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
         if (b->isVisible() && !b->text().isEmpty()) captions << b->text();
+      // The file list's size and type columns.
+      if (auto* files = qobject_cast<QFileDialog*>(box); files && files->proxyModel()) {
+        QAbstractItemModel* m = files->proxyModel();
+        auto* source = qobject_cast<QFileSystemModel*>(files->proxyModel()->sourceModel());
+        if (source) {
+          const QModelIndex folder = files->proxyModel()->mapFromSource(source->index(files->directory().absolutePath()));
+          for (int r = 0; r < m->rowCount(folder); ++r) {
+            sizes << m->index(r, 1, folder).data().toString();
+            kinds << m->index(r, 2, folder).data().toString();
+          }
+        }
+      }
       if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
       else box->close();
     });
@@ -243,6 +258,13 @@ TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
     for (const QString& caption : captions) {
       EXPECT_TRUE(arabic(caption)) << c.what << ": " << caption.toStdString();
       EXPECT_FALSE(marked(caption)) << c.what << ": " << caption.toStdString();
+    }
+    if (QString(c.what) == "open dialog") {
+      ASSERT_FALSE(sizes.isEmpty()) << "the dialog lists the test's folder";
+      EXPECT_TRUE(kinds.contains(QString::fromUtf8("مجلد"))) << kinds.join(", ").toStdString();
+      for (const QString& size : sizes)
+        if (!size.isEmpty())
+          EXPECT_TRUE(arabic(size) && !size.contains("bytes") && !size.contains("iB")) << size.toStdString();
     }
     if (QString(c.what) == "yes/no box") EXPECT_TRUE(captions.contains(QString::fromUtf8("نعم")) && captions.contains(QString::fromUtf8("لا")));
   }
