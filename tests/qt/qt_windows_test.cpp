@@ -430,6 +430,10 @@ TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
   closeRequest();
   EXPECT_TRUE(dialogs.empty());
   EXPECT_FALSE(form1.Showing());
+  // The program ended and asked every event loop to quit; the next tests' modal loops run
+  // only once the application's loop has taken that request.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 TEST_F(QtWindows, AltAloneReachesTheMenuBarWhoseItemsTheArrowsAndEnterOpen) {
