@@ -28,7 +28,8 @@ namespace qt {
 namespace {
 
 // Hint timing follows the application's HintPause; dialog buttons show their captions only;
-// a focused button and a focused list show their focus; Alt alone reaches the menu bar.
+// a focused button and a focused list show their focus; Alt alone reaches the menu bar, whose
+// item the keyboard is on is lit.
 class HintStyle : public QProxyStyle {
  public:
   HintStyle(FrontEnd& fe, QStyle* base) : QProxyStyle(base), fe_(fe) {}
@@ -45,6 +46,14 @@ class HintStyle : public QProxyStyle {
   }
   // A button with the focus shows it: a dotted frame inside its edge, in its caption's colour.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* widget) const override {
+    // The menu bar's item that the keyboard reached is lit as an open one is.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+      if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem lit = *item;
+        lit.state |= State_Sunken;
+        return QProxyStyle::drawControl(element, &lit, p, widget);
+      }
+    }
     QProxyStyle::drawControl(element, option, p, widget);
     if (!(option->state & State_HasFocus)) return;
     // A list with the focus: its frame in the selection's colour.

@@ -64,6 +64,16 @@ class QtWindows : public qt_test::ShownProgram {
     QApplication::processEvents();
     return fe.View(form);
   }
+  // The main window, active, with the focus in its table.
+  QTableView* FocusTable() {
+    qt::FormView& view = fe.View(program->Form1());
+    QApplication::setActiveWindow(&view);
+    auto* table = Child<QTableView>(view, "StringGrid1");
+    if (!table) return nullptr;
+    table->setFocus();
+    QApplication::processEvents();
+    return table;
+  }
   template <class W>
   static W* Child(qt::FormView& view, const char* name) {
     W* w = view.findChild<W*>(name);
@@ -206,30 +216,23 @@ TEST_F(QtWindows, RowDraggedByItsHandleLandsWhereDroppedAndTheOrderingStartsFrom
 }
 
 TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
-  // A lone "&" inside an Arabic caption underlines a letter and breaks the word's joining.
-  auto marked = [](const QString& t) {
-    for (qsizetype i = 0; i < t.size(); ++i)
-      if (t[i] == '&' && !(i + 1 < t.size() && t[i + 1] == '&')) return true;
-      else if (t[i] == '&') ++i;
-    return false;
-  };
+  // A lone "&" inside an Arabic caption underlines a letter and breaks the word's joining ("&&"
+  // is a written ampersand).
+  auto marked = [](const QString& t) { return QString(t).replace("&&", "").contains('&'); };
   auto arabic = [](const QString& t) {
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
   };
-  // The toolkit's own dialogs, as the program shows them: every button is Arabic and unmarked.
+  // The toolkit's own dialogs, as the program shows them: every button is Arabic and unmarked;
+  // the file lists give sizes and kinds in Arabic.
   fe.onDialog = nullptr;
-  struct Case { const char* what; std::function<void()> show; };
+  std::u16string chosen;
+  struct Case { const char* what; std::function<void()> show; QStringList captions; bool listsFiles; };
   const Case cases[] = {
-      {"yes/no box", [&] { fe.AskYesNo(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟"); }},
-      {"message box", [&] { fe.ShowMessage(u"أكتب نصا للبحث عنه"); }},
-      {"save dialog", [&] {
-         std::u16string chosen;
-         fe.FileDialog(ui::FileDialogRequest{u"", u"Word|*.doc", u"", true}, chosen);
-       }},
-      {"open dialog", [&] {
-         std::u16string chosen;
-         fe.FileDialog(ui::FileDialogRequest{u"", u"", u"", false}, chosen);
-       }},
+      {"yes/no box", [&] { fe.AskYesNo(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟"); },
+       {QString::fromUtf8("نعم"), QString::fromUtf8("لا")}, false},
+      {"message box", [&] { fe.ShowMessage(u"أكتب نصا للبحث عنه"); }, {}, false},
+      {"save dialog", [&] { fe.FileDialog(ui::FileDialogRequest{u"", u"Word|*.doc", u"", true}, chosen); }, {}, false},
+      {"open dialog", [&] { fe.FileDialog(ui::FileDialogRequest{u"", u"", u"", false}, chosen); }, {}, true},
   };
   for (const Case& c : cases) {
     QStringList captions, sizes, kinds;
@@ -238,20 +241,16 @@ TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
       if (!box) return;
       for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
         if (b->isVisible() && !b->text().isEmpty()) captions << b->text();
-      // The file list's size and type columns.
-      if (auto* files = qobject_cast<QFileDialog*>(box); files && files->proxyModel()) {
-        QAbstractItemModel* m = files->proxyModel();
-        auto* source = qobject_cast<QFileSystemModel*>(files->proxyModel()->sourceModel());
-        if (source) {
-          const QModelIndex folder = files->proxyModel()->mapFromSource(source->index(files->directory().absolutePath()));
-          for (int r = 0; r < m->rowCount(folder); ++r) {
-            sizes << m->index(r, 1, folder).data().toString();
-            kinds << m->index(r, 2, folder).data().toString();
-          }
+      auto* files = qobject_cast<QFileDialog*>(box);
+      QAbstractProxyModel* m = files ? files->proxyModel() : nullptr;
+      if (auto* source = m ? qobject_cast<QFileSystemModel*>(m->sourceModel()) : nullptr) {
+        const QModelIndex folder = m->mapFromSource(source->index(files->directory().absolutePath()));
+        for (int r = 0; r < m->rowCount(folder); ++r) {
+          sizes << m->index(r, 1, folder).data().toString();
+          kinds << m->index(r, 2, folder).data().toString();
         }
       }
-      if (auto* d = qobject_cast<QDialog*>(box)) d->reject();
-      else box->close();
+      static_cast<QDialog*>(box)->reject();
     });
     c.show();
     ASSERT_FALSE(captions.isEmpty()) << c.what;
@@ -259,25 +258,25 @@ TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
       EXPECT_TRUE(arabic(caption)) << c.what << ": " << caption.toStdString();
       EXPECT_FALSE(marked(caption)) << c.what << ": " << caption.toStdString();
     }
-    if (QString(c.what) == "open dialog") {
-      ASSERT_FALSE(sizes.isEmpty()) << "the dialog lists the test's folder";
-      EXPECT_TRUE(kinds.contains(QString::fromUtf8("مجلد"))) << kinds.join(", ").toStdString();
-      for (const QString& size : sizes)
-        if (!size.isEmpty())
-          EXPECT_TRUE(arabic(size) && !size.contains("bytes") && !size.contains("iB")) << size.toStdString();
+    for (const QString& caption : c.captions) EXPECT_TRUE(captions.contains(caption)) << c.what << ": " << caption.toStdString();
+    if (!c.listsFiles) continue;
+    ASSERT_FALSE(sizes.isEmpty()) << "the dialog lists the test's folder";
+    EXPECT_TRUE(kinds.contains(QString::fromUtf8("مجلد"))) << kinds.join(", ").toStdString();
+    for (const QString& size : sizes) {
+      if (size.isEmpty()) continue;  // a folder
+      EXPECT_TRUE(arabic(size) && !size.contains("bytes") && !size.contains("iB")) << size.toStdString();
     }
-    if (QString(c.what) == "yes/no box") EXPECT_TRUE(captions.contains(QString::fromUtf8("نعم")) && captions.contains(QString::fromUtf8("لا")));
   }
   EXPECT_EQ(QLocale().language(), QLocale::Arabic) << "sizes and dates of the file dialogs";
 
   // The windows' own buttons, check boxes, radio buttons and menus.
   for (ui::Form* form : program->Application().Forms()) {
     qt::FormView& v = fe.View(*form);
-    for (QAbstractButton* b : v.findChildren<QAbstractButton*>())
-      if (arabic(b->text())) EXPECT_FALSE(marked(b->text())) << b->text().toStdString();
+    QStringList texts;
+    for (QAbstractButton* b : v.findChildren<QAbstractButton*>()) texts << b->text();
     if (QMenuBar* bar = v.MenuBar())
-      for (QAction* a : bar->actions())
-        if (arabic(a->text())) EXPECT_FALSE(marked(a->text())) << a->text().toStdString();
+      for (QAction* a : bar->actions()) texts << a->text();
+    for (const QString& t : texts) EXPECT_FALSE(arabic(t) && marked(t)) << t.toStdString();
   }
 }
 
@@ -325,12 +324,8 @@ TEST_F(QtWindows, LongLinesAreCutToWhatFits) {
 
 TEST_F(QtWindows, TabLeavesTheTableUnlessTheGridTabsThroughItsCells) {
   TForm1& form1 = program->Form1();
-  qt::FormView& view = fe.View(form1);
-  QApplication::setActiveWindow(&view);
-  auto* table = Child<QTableView>(view, "StringGrid1");
+  QTableView* table = FocusTable();
   ASSERT_NE(table, nullptr);
-  table->setFocus();
-  QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), table);
   const QModelIndex before = table->currentIndex();
 
@@ -437,13 +432,8 @@ TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
 }
 
 TEST_F(QtWindows, AltAloneReachesTheMenuBarWhoseItemsTheArrowsAndEnterOpen) {
-  TForm1& form1 = program->Form1();
-  qt::FormView& view = fe.View(form1);
-  QApplication::setActiveWindow(&view);
-  auto* table = Child<QTableView>(view, "StringGrid1");
-  ASSERT_NE(table, nullptr);
-  table->setFocus();
-  QApplication::processEvents();
+  ASSERT_NE(FocusTable(), nullptr);
+  qt::FormView& view = fe.View(program->Form1());
   QMenuBar* bar = view.MenuBar();
   ASSERT_NE(bar, nullptr);
   auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
