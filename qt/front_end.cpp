@@ -508,6 +508,7 @@ void FrontEnd::noteAlt(const QEvent* e) {
       auto* ke = static_cast<const QKeyEvent*>(e);
       if (ke->key() == Qt::Key_Alt) {
         if (e->type() == QEvent::KeyPress) {
+          if (!altDown_) altDownAt_ = now;
           altDown_ = true;
         } else if (!ke->isAutoRepeat() && altDown_) {
           altDown_ = false;
@@ -532,9 +533,15 @@ void FrontEnd::noteAlt(const QEvent* e) {
   }
 }
 
-bool FrontEnd::AltJustPressed() const {
-  return altDown_ || (altUp_ != std::chrono::steady_clock::time_point{} &&
-                      std::chrono::steady_clock::now() - altUp_ <= kAltLetGo);
+bool FrontEnd::AltJustPressed() {
+  const auto now = std::chrono::steady_clock::now();
+  if (altDown_) {
+    // The release may never reach the windows (the window that had the focus was closed by
+    // the very key): a moment after the press, the keyboard itself says whether Alt is down.
+    if (now - altDownAt_ <= kAltLetGo || (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) return true;
+    altDown_ = false;
+  }
+  return altUp_ != std::chrono::steady_clock::time_point{} && now - altUp_ <= kAltLetGo;
 }
 
 void FrontEnd::rememberKey(const QKeyEvent* e, QWidget* target) {

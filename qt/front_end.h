@@ -159,9 +159,10 @@ class FrontEnd : public QObject, public ui::Host {
   void StartWindowMove(ui::Form& form) override;
   int ScreenHeight() override;
 
-  // Alt as the windows' own keys report it: held down now, or let go only just before. A
-  // window manager that keeps Alt+F4 for itself sends a close request in place of the F4.
-  bool AltJustPressed() const;
+  // Alt as the windows' own keys report it: pressed and not let go, or let go only just
+  // before. A window manager that keeps Alt+F4 for itself sends a close request in place of
+  // the F4.
+  bool AltJustPressed();
   static constexpr std::chrono::milliseconds kAltLetGo{500};
 
   // For tests: what the host showed, instead of blocking in a dialog, when set.
@@ -188,7 +189,7 @@ class FrontEnd : public QObject, public ui::Host {
   int lastKeyCode_ = 0;
   QPointer<QWidget> lastKeyTarget_;
   bool altDown_ = false;
-  std::chrono::steady_clock::time_point altUp_{};
+  std::chrono::steady_clock::time_point altDownAt_{}, altUp_{};
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;

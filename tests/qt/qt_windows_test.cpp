@@ -420,7 +420,10 @@ TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
   EXPECT_TRUE(form1.Showing());
   SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
 
-  // Long after the Alt key, a close request is the close box's: the window closes.
+  // Long after the Alt key, a close request is the close box's: the window closes. So it does
+  // when the release never reached the window (the key closed the window that had the focus)
+  // and the keyboard says Alt is up.
+  SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
   std::this_thread::sleep_for(qt::FrontEnd::kAltLetGo + std::chrono::milliseconds(100));
   closeRequest();
   EXPECT_TRUE(dialogs.empty());
