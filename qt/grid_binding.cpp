@@ -59,16 +59,16 @@ class GridModel : public QAbstractTableModel {
 class GridView : public QTableView {
  public:
   using QTableView::QTableView;
+  // Set when the grid's rows can be moved.
   std::function<void(int from, int to)> onRowMoved;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint at = e->position().toPoint();
     const QModelIndex cell = indexAt(at);
-    pressed_ = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && cell.isValid() &&
-                       cell.column() == handleColumn()
-                   ? cell.row()
-                   : -1;
+    const bool handle = onRowMoved && e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier &&
+                        cell.isValid() && cell.column() == handleColumn();
+    pressed_ = handle ? cell.row() : -1;
     moving_ = -1;
     pressAt_ = at;
     QTableView::mousePressEvent(e);
@@ -154,10 +154,11 @@ class GridBinding : public Binding {
       if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
       grid_.SetColWidth(col, width);
     });
-    view_->onRowMoved = [this](int from, int to) {
-      const int f = model_->fixed();
-      fe_.Deliver([&] { grid_.MoveRow(from + f, to + f); });
-    };
+    if (grid_.RowMoving)
+      view_->onRowMoved = [this](int from, int to) {
+        const int f = model_->fixed();
+        fe_.Deliver([&] { grid_.MoveRow(from + f, to + f); });
+      };
     QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
       fe_.Deliver([&] {
         if (grid_.OnDblClick) grid_.OnDblClick();

@@ -33,6 +33,8 @@ class StringGrid : public Control {
   // Tab moves from cell to cell inside the grid (the classic goTabs option); off, Tab moves
   // on to the next control.
   bool TabThroughCells = false;
+  // Rows can be dragged to new places by their fixed cell (the classic goRowMoving option).
+  bool RowMoving = false;
 
   const std::u16string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::u16string text);

@@ -49,6 +49,7 @@
 #include "tool_windows/goto_verse_dialog.h"
 #include "tool_windows/notebook_window.h"
 #include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/list_box.h"
 #include "ui/rich_edit.h"
 #include "ui/string_grid.h"
@@ -176,43 +177,51 @@ TEST_F(QtWindows, RowDraggedByItsHandleLandsWhereDroppedAndTheOrderingStartsFrom
   qt::FormView& view = fe.View(form1);
   auto* table = Child<QTableView>(view, "StringGrid1");
   ASSERT_NE(table, nullptr);
-  QWidget* port = table->viewport();
-  auto mouse = [&](QEvent::Type type, int row, int col, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPoint at = table->visualRect(table->model()->index(row, col)).center();
-    QMouseEvent e(type, at, port->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(port, &e);
+  auto drag = [&](QTableView* view, int fromRow, int toRow, int col) {
+    auto mouse = [&](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) {
+      const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+      QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, fromRow, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (fromRow + toRow) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, toRow, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, toRow, Qt::LeftButton, Qt::NoButton);
   };
-  auto drag = [&](int fromRow, int toRow, int col) {
-    mouse(QEvent::MouseButtonPress, fromRow, col, Qt::LeftButton, Qt::LeftButton);
-    mouse(QEvent::MouseMove, (fromRow + toRow) / 2, col, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseMove, toRow, col, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, toRow, col, Qt::LeftButton, Qt::NoButton);
-  };
-  auto column0 = [&](int rows) {
+  auto column0 = [](const ui::StringGrid& g, int rows) {
     std::vector<std::u16string> out;
-    for (int r = 1; r < grid.RowCount() && r <= rows; ++r) out.push_back(grid.Cell(0, r));
+    for (int r = 1; r < g.RowCount() && r <= rows; ++r) out.push_back(g.Cell(0, r));
     return out;
   };
   ASSERT_TRUE(table->isColumnHidden(0)) << "the fixed column is hidden: the handle is the next one";
   // Verse 2 (view row 1) dropped on view row 4 lands as row 5 of the grid; verse 7 dropped on
   // the first row lands there.
-  drag(1, 4, 1);
+  drag(table, 1, 4, 1);
   std::vector<std::u16string> expected = {u"1", u"3", u"4", u"5", u"2", u"6", u"7"};
-  EXPECT_EQ(column0(7), expected);
+  EXPECT_EQ(column0(grid, 7), expected);
   EXPECT_EQ(grid.Row(), 5) << "the moved row is the current row";
-  drag(6, 0, 1);
+  drag(table, 6, 0, 1);
   expected = {u"7", u"1", u"3", u"4", u"5", u"2", u"6"};
-  EXPECT_EQ(column0(7), expected);
+  EXPECT_EQ(column0(grid, 7), expected);
   EXPECT_EQ(table->model()->index(0, 4).data().toString(), qt::Q(grid.Cell(4, 1))) << "the view shows the new order";
   // Dragged by another cell, the mouse selects rows and moves none.
-  drag(2, 3, 4);
-  EXPECT_EQ(column0(7), expected);
+  drag(table, 2, 3, 4);
+  EXPECT_EQ(column0(grid, 7), expected);
 
   // The ordering that reverses the current order starts from the moved rows.
-  std::vector<std::u16string> reversed = column0(grid.RowCount());
+  std::vector<std::u16string> reversed = column0(grid, grid.RowCount());
   std::reverse(reversed.begin(), reversed.end());
   fe.Deliver([&] { form1.N73Click(); });
-  EXPECT_EQ(column0(grid.RowCount()), reversed);
+  EXPECT_EQ(column0(grid, grid.RowCount()), reversed);
+
+  // The word table's rows cannot be moved.
+  ui::StringGrid& words = *program->Form3().StringGrid1;
+  words.SetRowCount(4);
+  for (int r = 1; r < 4; ++r) words.SetRowCells(r, {num::Str(r), num::Str(r), u"كلمة" + num::Str(r), u"5", u"0001"});
+  auto* wordView = Child<QTableView>(ShowTool(program->Form3()), "StringGrid1");
+  ASSERT_NE(wordView, nullptr);
+  drag(wordView, 0, 2, 1);
+  EXPECT_EQ(column0(words, 3), (std::vector<std::u16string>{u"1", u"2", u"3"}));
 }
 
 TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
