@@ -210,8 +210,6 @@ bool ToVirtualKey(const class QKeyEvent* e, ui::Word& key, ui::TShiftState& shif
 // The character a key event types, as the classic library delivers it (Enter #13,
 // Ctrl+Enter #10, Esc #27, Backspace #8, Ctrl+letter #1..#26); 0 for none (Tab, Alt+key).
 char16_t KeyChar(const class QKeyEvent* e);
-// A caption without its keyboard-underline marker: a lone "&" goes, "&&" stays.
-QString WithoutMarker(const QString& caption);
 // "Ctrl+F12", "Alt+F4", "F6".
 QString ShortCutText(ui::TShortCut sc);
 

@@ -27,10 +27,27 @@ namespace qt {
 
 namespace {
 
+const char* const kFolder = "مجلد";
+
 bool IsArabic(QChar c) {
   const char16_t u = c.unicode();
   return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0xFB50 && u <= 0xFDFF) ||
          (u >= 0xFE70 && u <= 0xFEFF);
+}
+
+// A caption without its keyboard-underline marker: a lone "&" goes, "&&" stays.
+QString WithoutMarker(const QString& caption) {
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += "&&";
+      ++i;
+    }
+  }
+  return out;
 }
 
 // The toolkit's own texts in Arabic. A keyboard underline inside an Arabic word breaks the
@@ -49,7 +66,7 @@ class ArabicTexts : public QTranslator {
   static QString fileKind(const char* context, const char* source) {
     const QByteArray c(context), s(source);
     if (c != "QAbstractFileIconProvider" && c != "QFileSystemModel" && c != "QFileIconProvider") return {};
-    if (s == "Folder") return QString::fromUtf8("مجلد");
+    if (s == "Folder") return QString::fromUtf8(kFolder);
     if (s == "File") return QString::fromUtf8("ملف");
     if (s == "%1 File") return QString::fromUtf8("ملف %1");
     if (s == "Drive") return QString::fromUtf8("قرص");
@@ -67,7 +84,7 @@ class ArabicFileColumns : public QIdentityProxyModel {
     if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 2))
       return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
-    if (index.column() == 2) return files->isDir(source) ? QString::fromUtf8("مجلد") : QIdentityProxyModel::data(index, role);
+    if (index.column() == 2) return files->isDir(source) ? QString::fromUtf8(kFolder) : QIdentityProxyModel::data(index, role);
     return files->isDir(source) ? QString() : Size(files->size(source));
   }
 
@@ -87,20 +104,6 @@ class ArabicFileColumns : public QIdentityProxyModel {
 };
 
 }  // namespace
-
-QString WithoutMarker(const QString& caption) {
-  QString out;
-  out.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') {
-      out += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-      out += "&&";
-      ++i;
-    }
-  }
-  return out;
-}
 
 void FrontEnd::installArabicTexts() {
   // Sizes, dates and numbers in the dialogs the Arabic way, and the dialogs' words in Arabic
