@@ -124,6 +124,7 @@ void TForm1::BuildLayout() {
   StringGrid1->Popup = PopupMenu1;
   StringGrid1->FixedRows = 1;
   StringGrid1->FixedCols = 1;
+  StringGrid1->RowMoving = true;
   StringGrid1->SetColCount(8);
   StringGrid1->SetRowCount(6237);
   const int widths[8] = {64, 64, 99, 82, 484, 91, 83, 64};

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -43,10 +44,26 @@ QIcon BuiltInGlyph(const std::u16string& name) {
   return QIcon(pm);
 }
 
+// Enter presses the focused button, as Space does.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!e->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
 class ButtonBinding : public Binding {
  public:
   ButtonBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
-    button_ = new QPushButton(parent);
+    button_ = new PushButton(parent);
     button_->setAutoDefault(false);
     widget_ = button_;
     auto& b = static_cast<ui::Button&>(c);

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "qt/bindings.h"
@@ -26,7 +28,8 @@ namespace qt {
 namespace {
 
 // Hint timing follows the application's HintPause; dialog buttons show their captions only;
-// a focused button shows its focus.
+// a focused button and a focused list show their focus; Alt alone reaches the menu bar, whose
+// item the keyboard is on is lit.
 class HintStyle : public QProxyStyle {
  public:
   HintStyle(FrontEnd& fe, QStyle* base) : QProxyStyle(base), fe_(fe) {}
@@ -36,12 +39,33 @@ class HintStyle : public QProxyStyle {
     // A dialog button with a picture draws its caption off its left edge in a right-to-left
     // dialog ("احفظ", "ألغِ" cut in the file dialogs): the buttons of dialogs carry none.
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    // Alt pressed and let go alone puts the focus on the menu bar, whose items the arrows and
+    // Enter then reach, as on the classic desktop.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, ret);
   }
   // A button with the focus shows it: a dotted frame inside its edge, in its caption's colour.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* widget) const override {
+    // The menu bar's item that the keyboard reached is lit as an open one is.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+      if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem lit = *item;
+        lit.state |= State_Sunken;
+        return QProxyStyle::drawControl(element, &lit, p, widget);
+      }
+    }
     QProxyStyle::drawControl(element, option, p, widget);
-    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+    if (!(option->state & State_HasFocus)) return;
+    // A list with the focus: its frame in the selection's colour.
+    if (element == CE_ShapedFrame && qobject_cast<const QListView*>(widget)) {
+      p->save();
+      p->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+      p->restore();
+      return;
+    }
+    if (element != CE_PushButton) return;
     p->save();
     QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
     p->setPen(pen);
@@ -77,16 +101,26 @@ QString MenuText(const ui::MenuItem& item) {
 // ===================================================================================== FormView
 
 FormView::FormView(FrontEnd& fe, ui::Form& form) : QWidget(nullptr), fe_(fe), form_(form) {
+  // The title bar's buttons as the border gives them: close only for a dialog or a tool window,
+  // a minimise button beside it for a fixed single border that asks for one, and for a
+  // sizeable window what it asks for. A fixed-size window is never maximised by a button.
+  const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowCloseButtonHint;
   Qt::WindowFlags flags = Qt::Window;
   switch (form.BorderStyle) {
     case ui::TBorderStyle::bsNone: flags |= Qt::FramelessWindowHint; break;
-    case ui::TBorderStyle::bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
-    case ui::TBorderStyle::bsToolWindow:
+    case ui::TBorderStyle::bsDialog: flags = Qt::Dialog | titled; break;
+    case ui::TBorderStyle::bsToolWindow: flags |= titled; break;
     case ui::TBorderStyle::bsSingle:
-      flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+      flags |= titled;
       if (form.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
       break;
-    case ui::TBorderStyle::bsSizeable: break;
+    case ui::TBorderStyle::bsSizeable:
+      if (form.MinimizeButton && form.MaximizeButton) break;
+      flags |= titled;
+      if (form.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (form.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+      break;
   }
   if (form.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
@@ -236,17 +270,12 @@ void FormView::PlaceFirstTime() {
 void FormView::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (!form_.Showing()) return;
-  // Alt+F4 taken by the window manager: in a window whose menus give Alt+F4 a command, the
-  // key runs that command (or nothing, while it is disabled) instead of closing the window.
-  // A click on the close box with Alt held closes: the pointer is then on the title bar, at
-  // one of its ends, where the window's buttons are. Anywhere else (in the window, in the
-  // middle of its title bar, off the window) Alt+F4 came from the keyboard.
-  const QPoint pointer = QCursor::pos();
-  const QRect frame = frameGeometry(), inside = geometry();
-  const int bar = inside.top() - frame.top();
-  const bool onButtons = bar > 0 && pointer.y() >= frame.top() && pointer.y() < inside.top() &&
-                         (pointer.x() < frame.left() + 2 * bar || pointer.x() > frame.right() - 2 * bar);
-  if (e->spontaneous() && !onButtons && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+  // Alt+F4 taken by the window manager comes as a close request. When the window's own keys
+  // say that Alt is down, or was let go only just before, it was the key: it runs the command
+  // the window's menus give Alt+F4 (or nothing, while that is disabled) instead of closing the
+  // window. The Alt press then opens no menu when it is let go.
+  if (e->spontaneous() && fe_.AltJustPressed()) {
+    leaveMenuBar();
     bool consumed = false;
     fe_.Deliver([&] { consumed = form_.KeyDown(ui::VK_F4, ui::ssAlt); });
     if (consumed) return;
@@ -254,7 +283,35 @@ void FormView::closeEvent(QCloseEvent* e) {
   fe_.Deliver([&] { form_.Close(); });
 }
 
+void FormView::leaveMenuBar() {
+  if (!menuBar_) return;
+  // The menu bar waits for the Alt key to be let go alone; any change of activation ends that.
+  QObject probe;
+  QEvent cancel(QEvent::ActivationChange);
+  QCoreApplication::sendEvent(&probe, &cancel);
+  if (menuBar_->hasFocus()) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar_, &escape);
+  }
+}
+
 void FormView::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+void FormView::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowFlags() & Qt::CustomizeWindowHint)) return;
+  // Some window managers draw every button on every window, whatever the window asks for: a
+  // window minimised or maximised by a button it does not have comes back as it was.
+  const bool unasked = ((windowState() & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint)) ||
+                       ((windowState() & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint) &&
+                        form_.WindowState != ui::TWindowState::wsMaximized);
+  if (unasked)
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) return;
+      showNormal();
+      activateWindow();
+    });
+}
 
 // ===================================================================================== FrontEnd
 
@@ -266,12 +323,14 @@ FrontEnd::FrontEnd() {
   QFont font(MapFamily(u"Tahoma"));
   font.setPixelSize(14);
   QApplication::setFont(font);
+  installArabicTexts();
   qApp->installEventFilter(this);
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
 FrontEnd::~FrontEnd() {
   if (qApp) qApp->removeEventFilter(this);
+  if (arabicTexts_ && qApp) QCoreApplication::removeTranslator(arabicTexts_.get());
   Detach();
 }
 
@@ -441,24 +500,86 @@ void FrontEnd::focusChanged(QWidget* now) {
   Deliver([&] { form.FocusControl(c); });
 }
 
+void FrontEnd::noteAlt(const QEvent* e) {
+  const auto now = std::chrono::steady_clock::now();
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* ke = static_cast<const QKeyEvent*>(e);
+      if (ke->key() == Qt::Key_Alt) {
+        if (e->type() == QEvent::KeyPress) {
+          if (!altDown_) altDownAt_ = now;
+          altDown_ = true;
+        } else if (!ke->isAutoRepeat() && altDown_) {
+          altDown_ = false;
+          altUp_ = now;
+        }
+      } else if (!(ke->modifiers() & Qt::AltModifier)) {
+        altDown_ = false;  // another key without Alt: whatever was seen of Alt is over
+        altUp_ = {};
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+      // A release the windows did not see (Alt+Tab to another program, say): the pointer
+      // tells that Alt is up.
+      if (!(static_cast<const QInputEvent*>(e)->modifiers() & Qt::AltModifier)) {
+        altDown_ = false;
+        if (e->type() == QEvent::MouseButtonPress) altUp_ = {};
+      }
+      break;
+    default: break;
+  }
+}
+
+bool FrontEnd::AltJustPressed() {
+  const auto now = std::chrono::steady_clock::now();
+  if (altDown_) {
+    // The release may never reach the windows (the window that had the focus was closed by
+    // the very key): a moment after the press, the keyboard itself says whether Alt is down.
+    if (now - altDownAt_ <= kAltLetGo || (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) return true;
+    altDown_ = false;
+  }
+  return altUp_ != std::chrono::steady_clock::time_point{} && now - altUp_ <= kAltLetGo;
+}
+
+void FrontEnd::rememberKey(const QKeyEvent* e, QWidget* target) {
+  lastKey_ = e;
+  lastKeyTime_ = e->timestamp();
+  lastKeyCode_ = e->key();
+  lastKeyTarget_ = target;
+}
+
+bool FrontEnd::sameKey(const QKeyEvent* e) const {
+  return e == lastKey_ && e->timestamp() == lastKeyTime_ && e->key() == lastKeyCode_;
+}
+
 bool FrontEnd::eventFilter(QObject* obj, QEvent* e) {
   QEvent::Type type = e->type();
-  if (type != QEvent::KeyPress && type != QEvent::ContextMenu && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ContextMenu &&
+      type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
     return false;
   auto* w = qobject_cast<QWidget*>(obj);
-  if (!w || !app_) return false;
+  if (!w) return false;
+  noteAlt(e);
+  if (!app_ || type == QEvent::KeyRelease) return false;
   if (type == QEvent::KeyPress) {
     // Once per key: at the focused widget, before it sees the key. A key that widget did not
-    // take travels on to its parents; a command the key ran (a modal window, say) may have
-    // moved the focus meanwhile, so the travelling key is recognised by where it started.
+    // take travels on to its parents, up to the window, and is not handled again there.
     auto* ke = static_cast<QKeyEvent*>(e);
-    if (ke == lastKey_ && lastKeyTarget_ && w != lastKeyTarget_ && w->isAncestorOf(lastKeyTarget_)) return false;
+    if (sameKey(ke) && lastKeyTarget_ && w != lastKeyTarget_ && w->isAncestorOf(lastKeyTarget_)) return false;
     QWidget* focus = QApplication::focusWidget();
     if (focus ? w != focus : !w->isWindow()) return false;
-    lastKey_ = ke;
-    lastKeyTarget_ = w;
-    return handleKey(w, ke);
+    // In the menu bar (reached by Alt alone) the keys are the menus'.
+    if (qobject_cast<QMenuBar*>(w)) return false;
+    rememberKey(ke, w);
+    const bool consumed = handleKey(w, ke);
+    // The key may have opened a modal window whose own keys passed here until it closed; the
+    // window is no longer active then, no widget has the focus, and this key, travelling on,
+    // would reach the window as new: it is still the one handled.
+    rememberKey(ke, w);
+    return consumed;
   }
   auto* view = dynamic_cast<FormView*>(w->window());
   if (!view) return false;

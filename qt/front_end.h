@@ -26,6 +26,7 @@
 #include "ui/host.h"
 
 class QEventLoop;
+class QTranslator;
 class QMenu;
 class QMenuBar;
 
@@ -79,13 +80,17 @@ class FormView : public QWidget {
   QEventLoop* Loop() const { return loop_; }
   QWidget* Client() const { return client_; }
   void PlaceFirstTime();
+  QMenuBar* MenuBar() const { return menuBar_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void build(ui::Control& parent, QWidget* parentWidget);
+  // Ends the menu bar's keyboard use, and its wait for a lone Alt to be let go.
+  void leaveMenuBar();
   void syncMenuBar();
   FrontEnd& fe_;
   ui::Form& form_;
@@ -154,6 +159,12 @@ class FrontEnd : public QObject, public ui::Host {
   void StartWindowMove(ui::Form& form) override;
   int ScreenHeight() override;
 
+  // Alt as the windows' own keys report it: pressed and not let go, or let go only just
+  // before. A window manager that keeps Alt+F4 for itself sends a close request in place of
+  // the F4.
+  bool AltJustPressed();
+  static constexpr std::chrono::milliseconds kAltLetGo{500};
+
   // For tests: what the host showed, instead of blocking in a dialog, when set.
   std::function<void(const QString& kind, const QString& text)> onDialog;
 
@@ -162,14 +173,23 @@ class FrontEnd : public QObject, public ui::Host {
 
  private:
   bool handleKey(QWidget* target, class QKeyEvent* e);
+  void installArabicTexts();
+  std::unique_ptr<QTranslator> arabicTexts_;
   void focusChanged(QWidget* now);
   QWidget* dialogParent() const;
   QString title() const;
   ui::Application* app_ = nullptr;
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   void syncPass();
+  void noteAlt(const QEvent* e);
+  void rememberKey(const class QKeyEvent* e, QWidget* target);
+  bool sameKey(const class QKeyEvent* e) const;
   const QEvent* lastKey_ = nullptr;
+  quint64 lastKeyTime_ = 0;
+  int lastKeyCode_ = 0;
   QPointer<QWidget> lastKeyTarget_;
+  bool altDown_ = false;
+  std::chrono::steady_clock::time_point altDownAt_{}, altUp_{};
   int syncing_ = 0;
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;

@@ -1,9 +1,15 @@
 // The string grid: a table view on a model that reads the grid's cells on demand, whose cells
 // the line delegate draws; it follows the grid's rows, selection and column widths and reports
-// the user's moves and column drags.
+// the user's moves, column drags and rows dragged to new places.
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
+
+#include <functional>
 
 #include <algorithm>
 #include <vector>
@@ -48,10 +54,79 @@ class GridModel : public QAbstractTableModel {
   ui::StringGrid& grid_;
 };
 
+// The table's view: a row dragged by its handle is moved to the row it is dropped on. The
+// handle is the row's cell in the first column that shows: the grid's fixed column is hidden.
+class GridView : public QTableView {
+ public:
+  using QTableView::QTableView;
+  // Set when the grid's rows can be moved.
+  std::function<void(int from, int to)> onRowMoved;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint at = e->position().toPoint();
+    const QModelIndex cell = indexAt(at);
+    const bool handle = onRowMoved && e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier &&
+                        cell.isValid() && cell.column() == handleColumn();
+    pressed_ = handle ? cell.row() : -1;
+    moving_ = -1;
+    pressAt_ = at;
+    QTableView::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (pressed_ < 0 || !(e->buttons() & Qt::LeftButton)) return QTableView::mouseMoveEvent(e);
+    const QPoint at = e->position().toPoint();
+    if (moving_ < 0 && (at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    moving_ = pressed_;
+    // Near the top or bottom edge the rows scroll under the pointer.
+    QScrollBar* bar = verticalScrollBar();
+    if (at.y() < rowHeight(0) / 2) bar->setValue(bar->value() - 1);
+    else if (at.y() > viewport()->height() - rowHeight(0) / 2) bar->setValue(bar->value() + 1);
+    dropOn_ = dropRow(at.y());
+    viewport()->update();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (moving_ < 0) {
+      pressed_ = -1;
+      return QTableView::mouseReleaseEvent(e);
+    }
+    const int from = moving_, to = dropRow(e->position().toPoint().y());
+    pressed_ = moving_ = -1;
+    viewport()->update();
+    if (to >= 0 && to != from && onRowMoved) onRowMoved(from, to);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QTableView::paintEvent(e);
+    if (moving_ < 0 || dropOn_ < 0 || dropOn_ == moving_) return;
+    // Where the row will land: a line on the edge of the row it is dropped on, on the side
+    // it comes from.
+    const int y = dropOn_ < moving_ ? rowViewportPosition(dropOn_) : rowViewportPosition(dropOn_) + rowHeight(dropOn_) - 1;
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawLine(0, y, viewport()->width(), y);
+  }
+
+ private:
+  int handleColumn() const {
+    for (int c = 0; c < model()->columnCount(); ++c)
+      if (!isColumnHidden(c)) return c;
+    return -1;
+  }
+  int dropRow(int y) const {
+    const int rows = model()->rowCount();
+    if (rows == 0) return -1;
+    const int r = rowAt(std::clamp(y, 0, viewport()->height() - 1));
+    if (r >= 0) return r;
+    return y < 0 ? 0 : rows - 1;
+  }
+  int pressed_ = -1, moving_ = -1, dropOn_ = -1;
+  QPoint pressAt_;
+};
+
 class GridBinding : public Binding {
  public:
   GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
-    view_ = new QTableView(parent);
+    view_ = new GridView(parent);
     model_ = new GridModel(grid_);
     model_->setParent(view_);
     view_->setModel(model_);
@@ -79,6 +154,11 @@ class GridBinding : public Binding {
       if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
       grid_.SetColWidth(col, width);
     });
+    if (grid_.RowMoving)
+      view_->onRowMoved = [this](int from, int to) {
+        const int f = model_->fixed();
+        fe_.Deliver([&] { grid_.MoveRow(from + f, to + f); });
+      };
     QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
       fe_.Deliver([&] {
         if (grid_.OnDblClick) grid_.OnDblClick();
@@ -164,7 +244,7 @@ class GridBinding : public Binding {
     return std::max(w, need);
   }
   ui::StringGrid& grid_;
-  QTableView* view_;
+  GridView* view_;
   GridModel* model_;
   std::uint64_t dataVersion_ = ~0ull;
   std::vector<int> widths_;

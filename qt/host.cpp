@@ -6,11 +6,16 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -19,6 +24,96 @@
 #include "qt/front_end.h"
 
 namespace qt {
+
+namespace {
+
+const char* const kFolder = "مجلد";
+
+bool IsArabic(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0xFB50 && u <= 0xFDFF) ||
+         (u >= 0xFE70 && u <= 0xFEFF);
+}
+
+// A caption without its keyboard-underline marker: a lone "&" goes, "&&" stays.
+QString WithoutMarker(const QString& caption) {
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += "&&";
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The toolkit's own texts in Arabic. A keyboard underline inside an Arabic word breaks the
+// joining of its letters ("نعم" drawn as "ن" and "عم"), so the Arabic texts carry no marker:
+// a lone "&" goes, a doubled one (a written ampersand) stays.
+class ArabicTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    if (text.isEmpty()) text = fileKind(context, source);
+    return std::any_of(text.cbegin(), text.cend(), IsArabic) ? WithoutMarker(text) : text;
+  }
+
+ private:
+  // The kinds of the file dialogs' type column, which the translations leave in English.
+  static QString fileKind(const char* context, const char* source) {
+    const QByteArray c(context), s(source);
+    if (c != "QAbstractFileIconProvider" && c != "QFileSystemModel" && c != "QFileIconProvider") return {};
+    if (s == "Folder") return QString::fromUtf8(kFolder);
+    if (s == "File") return QString::fromUtf8("ملف");
+    if (s == "%1 File") return QString::fromUtf8("ملف %1");
+    if (s == "Drive") return QString::fromUtf8("قرص");
+    return {};
+  }
+};
+
+// The size and type columns of a file dialog, the Arabic way: the toolkit writes the sizes in
+// the system's locale ("39 bytes", read backwards in a right-to-left list).
+class ArabicFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 2))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == 2) return files->isDir(source) ? QString::fromUtf8(kFolder) : QIdentityProxyModel::data(index, role);
+    return files->isDir(source) ? QString() : Size(files->size(source));
+  }
+
+ private:
+  static QString Size(qint64 bytes) {
+    static const char* const units[] = {"بايت", "كيلوبايت", "ميغابايت", "غيغابايت", "تيرابايت"};
+    const QLocale arabic;
+    if (bytes < 1024) return arabic.toString(bytes) + ' ' + QString::fromUtf8(units[0]);
+    double value = static_cast<double>(bytes);
+    size_t unit = 0;
+    while (value >= 1024 && unit + 1 < std::size(units)) {
+      value /= 1024;
+      ++unit;
+    }
+    return arabic.toString(value, 'f', 2) + ' ' + QString::fromUtf8(units[unit]);
+  }
+};
+
+}  // namespace
+
+void FrontEnd::installArabicTexts() {
+  // Sizes, dates and numbers in the dialogs the Arabic way, and the dialogs' words in Arabic
+  // where the toolkit has them.
+  QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+  auto texts = std::make_unique<ArabicTexts>();
+  if (texts->load(QLocale(QLocale::Arabic), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(texts.get()))
+    arabicTexts_ = std::move(texts);
+}
 
 QWidget* FrontEnd::dialogParent() const {
   if (QWidget* w = QApplication::activeWindow()) return w;
@@ -76,12 +171,13 @@ bool FrontEnd::FileDialog(const ui::FileDialogRequest& request, std::u16string& 
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) filters << QString("%1 (%2)").arg(parts[i], parts[i + 1]);
   QString filter = filters.join(";;");
-  QString name;
-  if (request.Save)
-    name = QFileDialog::getSaveFileName(dialogParent(), Q(request.Title), Q(request.FileName), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-  else
-    name = QFileDialog::getOpenFileName(dialogParent(), Q(request.Title), Q(request.FileName), filter);
+  QFileDialog dialog(dialogParent(), Q(request.Title), Q(request.FileName), filter);
+  dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setProxyModel(new ArabicFileColumns(&dialog));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString name = dialog.selectedFiles().front();
   if (name.isEmpty()) return false;
   chosen = U(name);
   return true;

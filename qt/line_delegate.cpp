@@ -2,6 +2,7 @@
 #include "qt/line_delegate.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,6 +37,15 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   const QWidget* w = opt.widget;
   QStyle* style = w ? w->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+  // The current line of a list with the focus wears a dotted frame, whether or not the focus
+  // came by the keyboard.
+  if ((opt.state & QStyle::State_HasFocus) && qobject_cast<const QListView*>(w)) {
+    p->save();
+    p->setPen(QPen(opt.palette.color(QPalette::Text), 1, Qt::DotLine));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+    p->restore();
+  }
   if (text.isEmpty()) return;
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
   QRect r = opt.rect.adjusted(margin, 0, -margin, 0);

@@ -69,18 +69,18 @@ class ListBinding : public Binding {
                                             : lb.ExtendedSelect ? QAbstractItemView::ExtendedSelection
                                                                 : QAbstractItemView::MultiSelection;
     if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
-    if (force || columns_ != lb.Columns || itemHeight_ != lb.ItemHeight || width_ != list_->viewport()->width() ||
+    if (force || columns_ != lb.Columns || itemHeight_ != lb.LineHeight() || width_ != list_->viewport()->width() ||
         height_ != list_->height() || refill) {
       columns_ = lb.Columns;
-      itemHeight_ = lb.ItemHeight;
-      delegate_->SetLineHeight(lb.ItemHeight);
+      itemHeight_ = lb.LineHeight();
+      delegate_->SetLineHeight(itemHeight_);
       width_ = list_->viewport()->width();
       height_ = list_->height();
       if (lb.Columns > 0) {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(true);
         list_->setResizeMode(QListView::Adjust);
-        int h = lb.ItemHeight > 0 ? lb.ItemHeight : QFontMetrics(list_->font()).height() + 2;
+        const int h = itemHeight_;
         list_->setGridSize(QSize(std::max(20, width_ / lb.Columns), h));
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // A scroll bar only when the lines need more columns than show: it would take the

@@ -121,6 +121,38 @@ TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
 
 // ------------------------------------------------------------------ list box component
 
+TEST(UiStringGrid, MovedRowLandsWhereDroppedAndTheCurrentRowGoesWithItsRow) {
+  // Rows 0 (header) to 5; each row's cell names the row it started on.
+  struct Case { int from, to, current; std::vector<int> order; int currentAfter; };
+  for (const Case& c : {Case{2, 4, 2, {0, 1, 3, 4, 2, 5}, 4},    // down: the moved row was current
+                        Case{4, 1, 2, {0, 4, 1, 2, 3, 5}, 3},    // up: the current row moves down one
+                        Case{1, 5, 5, {0, 2, 3, 4, 5, 1}, 4},    // to the end: the last row moves up one
+                        Case{5, 1, 1, {0, 5, 1, 2, 3, 4}, 2},
+                        Case{3, 3, 3, {0, 1, 2, 3, 4, 5}, 3},    // dropped where it was
+                        Case{0, 3, 1, {0, 1, 2, 3, 4, 5}, 1},    // the fixed row never moves
+                        Case{2, 6, 1, {0, 1, 2, 3, 4, 5}, 1}}) {  // past the end: nothing
+    ui::StringGrid g(u"g");
+    Rows rows;
+    for (int r = 0; r < 6; ++r) rows.push_back({u16(r), u"x" + u16(r)});
+    fill(g, rows);
+    g.SetRow(c.current);
+    g.SelectRows(1, 2);
+    g.SetRow(c.current);
+    int selectEvents = 0;
+    g.OnSelectCell = [&](int, int, bool&) { ++selectEvents; };
+    const auto version = g.DataVersion();
+    g.MoveRow(c.from, c.to);
+    Rows expected;
+    for (int r : c.order) expected.push_back(rows[static_cast<size_t>(r)]);
+    EXPECT_EQ(rowsOf(g), expected) << c.from << " to " << c.to;
+    EXPECT_EQ(g.Row(), c.currentAfter) << c.from << " to " << c.to;
+    EXPECT_EQ(g.Selection().Top, c.currentAfter);
+    EXPECT_EQ(g.Selection().Bottom, c.currentAfter);
+    EXPECT_EQ(selectEvents, 0) << "the current row's contents stay what they were";
+    EXPECT_EQ(g.DataVersion() != version, expected != rows) << "the front end redraws a moved table";
+  }
+}
+
 TEST(UiListBox, ClickHandlerRunsOnUserClicksOnly) {
   ui::ListBox l(u"ListBox1");
   int clicks = 0;

@@ -14,6 +14,9 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   Caption = u"إختيار آيات لعرضها في الجدول";
   Visible = false;
   BorderStyle = ui::TBorderStyle::bsSizeable;
+  // Shown modally: the title bar offers no minimise or maximise button.
+  MinimizeButton = false;
+  MaximizeButton = false;
   Position = ui::TPosition::poMainFormCenter;
   ClientWidth = 484;
   ClientHeight = 542;
@@ -61,6 +64,8 @@ TForm8::TForm8(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   ListBox3->Popup = PopupMenu1;
   ListBox4 = &Make<ui::ListBox>(u"ListBox4");
   ListBox4->Visible = false;
+  // The lists write in the form's font, as the go-to-verse lists do.
+  for (ui::ListBox* list : {ListBox1, ListBox2, ListBox3}) list->Font = Font;
 
   OnCreate = [this] { FormCreate(); };
   OnClose = [this](ui::TCloseAction& action) { FormClose(action); };

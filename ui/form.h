@@ -39,6 +39,7 @@ class Form : public Control {
   TPosition Position = TPosition::poDesigned;
   bool StayOnTop = false;        // FormStyle fsStayOnTop
   bool MinimizeButton = true;    // in the title bar, where the border has one
+  bool MaximizeButton = true;    // in the title bar of a sizeable window
   bool AlphaBlend = false;
   int AlphaBlendValue = 255;
   bool Modal() const { return modal_; }

@@ -20,11 +20,13 @@ class ListBox : public Control {
   bool MultiSelect = false;
   bool ExtendedSelect = true;
   int Columns = 0;  // 0: one column with a vertical scroll bar
-  // The height of every line in pixels; 0 leaves it to the toolkit (the font's line height).
-  // With columns, a column holds as many whole lines as the list's height gives room for.
+  // The height of every line in pixels; 0 gives the standard line, the character cell of the
+  // list's font. With columns, a column holds as many whole lines as the list's height gives
+  // room for.
   int ItemHeight = 0;
-  // Lines per column for the list's current height (0 when no item height is set).
-  int LinesPerColumn() const { return ItemHeight > 0 ? std::max(1, Height / ItemHeight) : 0; }
+  int LineHeight() const { return ItemHeight > 0 ? ItemHeight : CellHeight(Font); }
+  // Lines per column for the list's current height.
+  int LinesPerColumn() const { return std::max(1, Height / LineHeight()); }
 
   int Count() const { return Items.Count(); }
   int ItemIndex() const { return itemIndex_; }

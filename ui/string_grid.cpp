@@ -114,6 +114,19 @@ void StringGrid::SetRow(int row) {
   Changed();
 }
 
+void StringGrid::MoveRow(int from, int to) {
+  const int n = RowCount();
+  if (from == to || from < FixedRows || to < FixedRows || from >= n || to >= n) return;
+  const auto first = rows_.begin();
+  if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+  else std::rotate(first + to, first + from, first + from + 1);
+  if (row_ == from) row_ = to;
+  else if (from < to && row_ > from && row_ <= to) --row_;
+  else if (from > to && row_ >= to && row_ < from) ++row_;
+  selection_ = TGridRect{0, row_, colCount_ - 1, row_};
+  dataChanged();
+}
+
 void StringGrid::SelectRows(int top, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   top = std::max(top, FixedRows);

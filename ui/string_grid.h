@@ -33,6 +33,8 @@ class StringGrid : public Control {
   // Tab moves from cell to cell inside the grid (the classic goTabs option); off, Tab moves
   // on to the next control.
   bool TabThroughCells = false;
+  // Rows can be dragged to new places by their fixed cell (the classic goRowMoving option).
+  bool RowMoving = false;
 
   const std::u16string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::u16string text);
@@ -70,6 +72,12 @@ class StringGrid : public Control {
                            std::min(RowCount() - 1, std::max(anchor, current))};
     Changed();
   }
+
+  // The user dragged row `from` by its fixed cell and dropped it on row `to`: the row is taken
+  // out and put in at `to`, the rows between close up. The current row goes with the row it
+  // stood on and the selection is that row alone; no selection event runs, since the row's
+  // contents stay what they were.
+  void MoveRow(int from, int to);
 
   // ACol, ARow, CanSelect.
   std::function<void(int, int, bool&)> OnSelectCell;

@@ -29,6 +29,16 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// The character cell of a Windows font, in pixels: its character height and the room above
+// and below (Times New Roman 1.107 times the character height, Arial 1.117, Tahoma 1.207).
+// A standard list box gives each line this height.
+inline int CellHeight(const TFont& f) {
+  const int h = f.Height < 0 ? -f.Height : f.Height;
+  const std::u16string& n = f.Name;
+  const int units = n == u"Times New Roman" ? 2268 : n == u"Arial" ? 2288 : 2472;  // of 2048
+  return (h * units + 1024) / 2048;
+}
+
 // A font of the family the windows write most of their texts in.
 inline TFont TimesNewRoman(int height, TColor color = clBlack, unsigned style = 0) {
   return TFont{u"Times New Roman", height, color, style};

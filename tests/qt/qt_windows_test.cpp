@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -22,11 +30,16 @@
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/program.h"
 #include "main_window/main_window.h"
+#include "main_window/numbers.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
 #include "qt_program.h"
@@ -36,6 +49,7 @@
 #include "tool_windows/goto_verse_dialog.h"
 #include "tool_windows/notebook_window.h"
 #include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_window.h"
 #include "ui/list_box.h"
 #include "ui/rich_edit.h"
 #include "ui/string_grid.h"
@@ -51,15 +65,33 @@ class QtWindows : public qt_test::ShownProgram {
     QApplication::processEvents();
     return fe.View(form);
   }
+  // The main window, active, with the focus in its table.
+  QTableView* FocusTable() {
+    qt::FormView& view = fe.View(program->Form1());
+    QApplication::setActiveWindow(&view);
+    auto* table = Child<QTableView>(view, "StringGrid1");
+    if (!table) return nullptr;
+    table->setFocus();
+    QApplication::processEvents();
+    return table;
+  }
   template <class W>
   static W* Child(qt::FormView& view, const char* name) {
     W* w = view.findChild<W*>(name);
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  // A key as the window system delivers it, so the application's keyboard state follows it.
+  // A key as the window system delivers it, so the application's keyboard state follows it: a
+  // press is offered as a shortcut first, as the window system does.
   static void SystemKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+    if (type == QEvent::KeyPress) {
+      QKeyEvent offer(QEvent::ShortcutOverride, key, mods);
+      QSpontaneKeyEvent::setSpontaneous(&offer);
+      QApplication::instance()->notify(target, &offer);
+    }
     QKeyEvent e(type, key, mods);
+    static quint64 clock = 1000;
+    e.setTimestamp(++clock);
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(target, &e);
   }
@@ -101,6 +133,159 @@ TEST_F(QtWindows, ListsTakeTheirItemHeightAndChooseSurahsShowsFifteenPerColumn) 
     ASSERT_NE(l, nullptr);
     if (l->count() < 2) continue;
     EXPECT_EQ(l->visualRect(l->model()->index(1, 0)).top() - l->visualRect(l->model()->index(0, 0)).top(), 21) << name;
+  }
+}
+
+TEST_F(QtWindows, LetterBoxShowsTheWholeTablesLettersWithoutScrolling) {
+  // 118 pixels of 16-pixel Times New Roman lines in eight columns: after Ctrl+F11 the summary
+  // lines, the dashes and the 28 letters all show.
+  TForm1& form1 = program->Form1();
+  fe.Deliver([&] { form1.KeyDown(ui::VK_F11, ui::ssCtrl); });
+  qt::FormView& view = fe.View(form1);
+  auto* box = Child<QListWidget>(view, "ListBox1");
+  ASSERT_NE(box, nullptr);
+  ASSERT_GE(box->count(), 33);
+  EXPECT_EQ(box->height(), 118);
+  EXPECT_EQ(form1.ListBox1->LineHeight(), 18);
+  EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+  for (int i = 0; i < box->count(); ++i) {
+    const QRect r = box->visualRect(box->model()->index(i, 0));
+    EXPECT_EQ(r.height(), 18) << "line " << i;
+    EXPECT_TRUE(box->viewport()->rect().contains(r)) << "line " << i << " shows";
+  }
+}
+
+TEST_F(QtWindows, ChooseVersesListsTakeTheFormsFont) {
+  TForm8& w = program->Form8();
+  fe.Deliver([&] { w.ListBox1->SetItemIndex(1); w.ListBox1Click(); });
+  qt::FormView& view = ShowTool(w);
+  const QFont form = qt::MapFont(ui::TimesNewRoman(19));
+  for (const char* name : {"ListBox1", "ListBox2", "ListBox3"}) {
+    auto* l = Child<QListWidget>(view, name);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->font().family(), form.family()) << name;
+    EXPECT_EQ(l->font().pixelSize(), 19) << name;
+    if (l->count() < 2) continue;
+    EXPECT_EQ(l->visualRect(l->model()->index(1, 0)).top() - l->visualRect(l->model()->index(0, 0)).top(), 21)
+        << name << ": the lines of the go-to-verse lists";
+  }
+}
+
+TEST_F(QtWindows, RowDraggedByItsHandleLandsWhereDroppedAndTheOrderingStartsFromThere) {
+  TForm1& form1 = program->Form1();
+  ui::StringGrid& grid = *form1.StringGrid1;
+  qt::FormView& view = fe.View(form1);
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(table, nullptr);
+  auto drag = [&](QTableView* view, int fromRow, int toRow, int col) {
+    auto mouse = [&](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) {
+      const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+      QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, fromRow, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (fromRow + toRow) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, toRow, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, toRow, Qt::LeftButton, Qt::NoButton);
+  };
+  auto column0 = [](const ui::StringGrid& g, int rows) {
+    std::vector<std::u16string> out;
+    for (int r = 1; r < g.RowCount() && r <= rows; ++r) out.push_back(g.Cell(0, r));
+    return out;
+  };
+  ASSERT_TRUE(table->isColumnHidden(0)) << "the fixed column is hidden: the handle is the next one";
+  // Verse 2 (view row 1) dropped on view row 4 lands as row 5 of the grid; verse 7 dropped on
+  // the first row lands there.
+  drag(table, 1, 4, 1);
+  std::vector<std::u16string> expected = {u"1", u"3", u"4", u"5", u"2", u"6", u"7"};
+  EXPECT_EQ(column0(grid, 7), expected);
+  EXPECT_EQ(grid.Row(), 5) << "the moved row is the current row";
+  drag(table, 6, 0, 1);
+  expected = {u"7", u"1", u"3", u"4", u"5", u"2", u"6"};
+  EXPECT_EQ(column0(grid, 7), expected);
+  EXPECT_EQ(table->model()->index(0, 4).data().toString(), qt::Q(grid.Cell(4, 1))) << "the view shows the new order";
+  // Dragged by another cell, the mouse selects rows and moves none.
+  drag(table, 2, 3, 4);
+  EXPECT_EQ(column0(grid, 7), expected);
+
+  // The ordering that reverses the current order starts from the moved rows.
+  std::vector<std::u16string> reversed = column0(grid, grid.RowCount());
+  std::reverse(reversed.begin(), reversed.end());
+  fe.Deliver([&] { form1.N73Click(); });
+  EXPECT_EQ(column0(grid, grid.RowCount()), reversed);
+
+  // The word table's rows cannot be moved.
+  ui::StringGrid& words = *program->Form3().StringGrid1;
+  words.SetRowCount(4);
+  for (int r = 1; r < 4; ++r) words.SetRowCells(r, {num::Str(r), num::Str(r), u"كلمة" + num::Str(r), u"5", u"0001"});
+  auto* wordView = Child<QTableView>(ShowTool(program->Form3()), "StringGrid1");
+  ASSERT_NE(wordView, nullptr);
+  drag(wordView, 0, 2, 1);
+  EXPECT_EQ(column0(words, 3), (std::vector<std::u16string>{u"1", u"2", u"3"}));
+}
+
+TEST_F(QtWindows, ArabicCaptionsCarryNoKeyboardUnderline) {
+  // A lone "&" inside an Arabic caption underlines a letter and breaks the word's joining ("&&"
+  // is a written ampersand).
+  auto marked = [](const QString& t) { return QString(t).replace("&&", "").contains('&'); };
+  auto arabic = [](const QString& t) {
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+  };
+  // The toolkit's own dialogs, as the program shows them: every button is Arabic and unmarked;
+  // the file lists give sizes and kinds in Arabic.
+  fe.onDialog = nullptr;
+  std::u16string chosen;
+  struct Case { const char* what; std::function<void()> show; QStringList captions; bool listsFiles; };
+  const Case cases[] = {
+      {"yes/no box", [&] { fe.AskYesNo(u"هل تريد فعلا مسح كل ما في الدفتر من معلومات ؟"); },
+       {QString::fromUtf8("نعم"), QString::fromUtf8("لا")}, false},
+      {"message box", [&] { fe.ShowMessage(u"أكتب نصا للبحث عنه"); }, {}, false},
+      {"save dialog", [&] { fe.FileDialog(ui::FileDialogRequest{u"", u"Word|*.doc", u"", true}, chosen); }, {}, false},
+      {"open dialog", [&] { fe.FileDialog(ui::FileDialogRequest{u"", u"", u"", false}, chosen); }, {}, true},
+  };
+  for (const Case& c : cases) {
+    QStringList captions, sizes, kinds;
+    QTimer::singleShot(300, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) captions << b->text();
+      auto* files = qobject_cast<QFileDialog*>(box);
+      QAbstractProxyModel* m = files ? files->proxyModel() : nullptr;
+      if (auto* source = m ? qobject_cast<QFileSystemModel*>(m->sourceModel()) : nullptr) {
+        const QModelIndex folder = m->mapFromSource(source->index(files->directory().absolutePath()));
+        for (int r = 0; r < m->rowCount(folder); ++r) {
+          sizes << m->index(r, 1, folder).data().toString();
+          kinds << m->index(r, 2, folder).data().toString();
+        }
+      }
+      static_cast<QDialog*>(box)->reject();
+    });
+    c.show();
+    ASSERT_FALSE(captions.isEmpty()) << c.what;
+    for (const QString& caption : captions) {
+      EXPECT_TRUE(arabic(caption)) << c.what << ": " << caption.toStdString();
+      EXPECT_FALSE(marked(caption)) << c.what << ": " << caption.toStdString();
+    }
+    for (const QString& caption : c.captions) EXPECT_TRUE(captions.contains(caption)) << c.what << ": " << caption.toStdString();
+    if (!c.listsFiles) continue;
+    ASSERT_FALSE(sizes.isEmpty()) << "the dialog lists the test's folder";
+    EXPECT_TRUE(kinds.contains(QString::fromUtf8("مجلد"))) << kinds.join(", ").toStdString();
+    for (const QString& size : sizes) {
+      if (size.isEmpty()) continue;  // a folder
+      EXPECT_TRUE(arabic(size) && !size.contains("bytes") && !size.contains("iB")) << size.toStdString();
+    }
+  }
+  EXPECT_EQ(QLocale().language(), QLocale::Arabic) << "sizes and dates of the file dialogs";
+
+  // The windows' own buttons, check boxes, radio buttons and menus.
+  for (ui::Form* form : program->Application().Forms()) {
+    qt::FormView& v = fe.View(*form);
+    QStringList texts;
+    for (QAbstractButton* b : v.findChildren<QAbstractButton*>()) texts << b->text();
+    if (QMenuBar* bar = v.MenuBar())
+      for (QAction* a : bar->actions()) texts << a->text();
+    for (const QString& t : texts) EXPECT_FALSE(arabic(t) && marked(t)) << t.toStdString();
   }
 }
 
@@ -148,12 +333,8 @@ TEST_F(QtWindows, LongLinesAreCutToWhatFits) {
 
 TEST_F(QtWindows, TabLeavesTheTableUnlessTheGridTabsThroughItsCells) {
   TForm1& form1 = program->Form1();
-  qt::FormView& view = fe.View(form1);
-  QApplication::setActiveWindow(&view);
-  auto* table = Child<QTableView>(view, "StringGrid1");
+  QTableView* table = FocusTable();
   ASSERT_NE(table, nullptr);
-  table->setFocus();
-  QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), table);
   const QModelIndex before = table->currentIndex();
 
@@ -213,38 +394,150 @@ TEST_F(QtWindows, NarrowButtonWrapsItsCaption) {
   EXPECT_LE(caption->geometry().right(), add->rect().right());
 }
 
-TEST_F(QtWindows, CloseBoxWithAltClosesAndOnlyTheKeyExports) {
+TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
   TForm1& form1 = program->Form1();
   qt::FormView& view = fe.View(form1);
   QApplication::setActiveWindow(&view);
-  ASSERT_NE(view.frameGeometry(), view.geometry()) << "the window has a frame to click on";
-  SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-  ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier);
-
-  // Alt+F4 taken by the window manager, the pointer inside the window, in the middle of its
-  // title bar or off the window: the export's dialog.
-  const QRect frame = view.frameGeometry(), inside = view.geometry();
-  ASSERT_GT(inside.top(), frame.top()) << "the window has a title bar";
-  for (const QPoint& pointer : {inside.center(), QPoint(frame.center().x(), frame.top() + 1),
-                                QPoint(frame.right() + 50, frame.center().y())}) {
+  // Alt+F4 taken by the window manager: the window sees the Alt key (its press, as the window
+  // system reports it, with no modifier held yet), then a close request.
+  auto closeRequest = [&] {
     dialogs.clear();
-    QCursor::setPos(pointer);
-    QCloseEvent byKey;
-    QSpontaneKeyEvent::setSpontaneous(&byKey);
-    QApplication::instance()->notify(&view, &byKey);
-    EXPECT_EQ(dialogs, std::vector<QString>{"save:"}) << "the export asks where to write; pointer at " << pointer.x() << "," << pointer.y();
-    EXPECT_TRUE(form1.Showing());
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QApplication::instance()->notify(&view, &request);
+  };
+  struct Case { const char* when; bool altDown; std::vector<QString> dialogs; };
+  for (const Case& c : {Case{"Alt held", true, {"save:"}},
+                        // The key already let go when the request arrives: no modifier is held
+                        // any more, but the window saw the press just before.
+                        Case{"Alt let go just before", false, {"save:"}}}) {
+    SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    if (!c.altDown) SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) << c.when;
+    closeRequest();
+    EXPECT_EQ(dialogs, c.dialogs) << c.when << ": the export asks where to write";
+    EXPECT_TRUE(form1.Showing()) << c.when;
+    if (c.altDown) SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_FALSE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << c.when << ": the Alt press opened no menu";
   }
 
-  // The close box clicked with Alt held: the pointer is on the frame. The window closes.
-  dialogs.clear();
-  QCursor::setPos(view.frameGeometry().topLeft());
-  QCloseEvent byBox;
-  QSpontaneKeyEvent::setSpontaneous(&byBox);
-  QApplication::instance()->notify(&view, &byBox);
+  // In the surah table the export is disabled: the key does nothing, the window stays.
+  fe.Deliver([&] { form1.BitBtn2Click(); });
+  SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+  closeRequest();
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(form1.Showing());
+  SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+
+  // Long after the Alt key, a close request is the close box's: the window closes. So it does
+  // when the release never reached the window (the key closed the window that had the focus)
+  // and the keyboard says Alt is up.
+  SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+  std::this_thread::sleep_for(qt::FrontEnd::kAltLetGo + std::chrono::milliseconds(100));
+  closeRequest();
   EXPECT_TRUE(dialogs.empty());
   EXPECT_FALSE(form1.Showing());
-  SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  // The program ended and asked every event loop to quit; the next tests' modal loops run
+  // only once the application's loop has taken that request.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+TEST_F(QtWindows, AltAloneReachesTheMenuBarWhoseItemsTheArrowsAndEnterOpen) {
+  ASSERT_NE(FocusTable(), nullptr);
+  qt::FormView& view = fe.View(program->Form1());
+  QMenuBar* bar = view.MenuBar();
+  ASSERT_NE(bar, nullptr);
+  auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+    SystemKey(target, QEvent::KeyPress, k, mods);
+    SystemKey(QApplication::focusWidget() ? QApplication::focusWidget() : &view, QEvent::KeyRelease, k, mods);
+  };
+  key(Qt::Key_Alt);
+  ASSERT_EQ(QApplication::focusWidget(), bar) << "Alt pressed and let go alone";
+  ASSERT_NE(bar->activeAction(), nullptr);
+  EXPECT_EQ(bar->activeAction(), bar->actions().front()) << "the first item, at the right";
+  // Right to left: the left arrow goes on to the next item; Enter there opens its menu and the
+  // window's own keys (Enter: the search) stay out of it.
+  key(Qt::Key_Left);
+  EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
+  const int searches = static_cast<int>(dialogs.size());
+  while (bar->activeAction() && !bar->activeAction()->menu()) key(Qt::Key_Left);
+  ASSERT_NE(bar->activeAction(), nullptr);
+  QMenu* menu = bar->activeAction()->menu();
+  key(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(menu->isVisible()) << "Enter opens the item's menu";
+  EXPECT_EQ(static_cast<int>(dialogs.size()), searches);
+  menu->close();
+  QApplication::processEvents();
+  if (QApplication::focusWidget() == bar) key(Qt::Key_Escape);
+  EXPECT_NE(QApplication::focusWidget(), bar) << "Escape leaves the menu bar";
+}
+
+TEST_F(QtWindows, GoToVerseShowsOncePerF5AndClosesAfterItsButtonOrItsLists) {
+  TForm1& form1 = program->Form1();
+  TForm2& form2 = program->Form2();
+  int shown = 0;
+  auto formShow = form2.OnShow;
+  form2.OnShow = [&] {
+    ++shown;
+    formShow();
+  };
+  qt::FormView& view = fe.View(form1);
+  QApplication::setActiveWindow(&view);
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(table, nullptr);
+  // What the user does in the dialog, with the keyboard only.
+  auto press = [](QWidget* w, int k) {
+    w->setFocus();
+    SystemKey(w, QEvent::KeyPress, k, Qt::NoModifier);
+    SystemKey(w, QEvent::KeyRelease, k, Qt::NoModifier);
+  };
+  struct Case { const char* what; std::function<void(qt::FormView&)> act; };
+  const Case cases[] = {
+      {"Space on the button", [&](qt::FormView& d) { press(Child<QPushButton>(d, "Button1"), Qt::Key_Space); }},
+      {"Enter on the button", [&](qt::FormView& d) { press(Child<QPushButton>(d, "Button1"), Qt::Key_Return); }},
+      {"arrows in both lists, then Space on the button",
+       [&](qt::FormView& d) {
+         for (int i = 0; i < 3; ++i) press(Child<QListWidget>(d, "ListBox1"), Qt::Key_Down);
+         for (int i = 0; i < 4; ++i) press(Child<QListWidget>(d, "ListBox2"), Qt::Key_Down);
+         press(Child<QPushButton>(d, "Button1"), Qt::Key_Space);
+       }},
+  };
+  for (const Case& c : cases) {
+    fe.Deliver([&] { form1.StringGrid1->SetRow(100); });
+    QApplication::setActiveWindow(&view);
+    table->setFocus();
+    QApplication::processEvents();
+    shown = 0;
+    bool acted = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!form2.Showing()) return;
+      qt::FormView& dialog = fe.View(form2);
+      if (shown > 1 || acted) {
+        fe.Deliver([&] { form2.Close(); });  // shown again: close it, the test has failed
+      } else if (dialog.isVisible()) {
+        QApplication::setActiveWindow(&dialog);
+        acted = true;
+        c.act(dialog);
+      }
+    });
+    watch.start(10);
+    SystemKey(table, QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    SystemKey(QApplication::focusWidget() ? QApplication::focusWidget() : &view, QEvent::KeyRelease, Qt::Key_F5,
+              Qt::NoModifier);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    watch.stop();
+    EXPECT_TRUE(acted) << c.what;
+    EXPECT_EQ(shown, 1) << c.what << ": the F5 that opened the dialog opens it once";
+    EXPECT_FALSE(form2.Showing()) << c.what;
+    // The dialog jumped to the verse it was left on (the first verse of the chosen surah).
+    EXPECT_EQ(form1.StringGrid1->Cell(0, form1.StringGrid1->Row()), num::Str(form2.g)) << c.what;
+    EXPECT_NE(form1.StringGrid1->Row(), 100) << c.what;
+  }
+  EXPECT_GT(form2.a, 0) << "the arrows chose another surah";
 }
 
 TEST_F(QtWindows, PlusStopsALongFactorisationInTheWindow) {
