@@ -443,10 +443,22 @@ TEST_F(NotebookTest, ANotebookLinkThatLeadsNowhereIsAFailedLoadAndStaysALink) {
   ASSERT_EQ(host.errors.size(), 2u);
   EXPECT_EQ(host.errors[1], u"تعذرت كتابة الملف " + ui::QuotedName(home.path("morvala/obs")) + u": رابط رمزي إلى مكان غير موجود");
   EXPECT_TRUE(n.Showing());
+  // Quitting with the notes still unwritten: they are kept in obs.bak, never through the link,
+  // and the next run says where they are.
   n.SaveBeforeExit();
   EXPECT_TRUE(std::filesystem::is_symlink(obs));
   EXPECT_FALSE(std::filesystem::exists(home.dir() / "media"));
-  EXPECT_FALSE(home.exists("morvala/obs.bak"));
+  EXPECT_EQ(home.bytes("morvala/obs.bak"), ui::EncodeText(u"ملاحظة\r\n", ui::TextEncoding::Ansi));
+  host.errors.clear();
+  TForm5& next = run();
+  EXPECT_TRUE(host.messages.empty());
+  openAndClose(next);
+  openAndClose(next);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], u"عند الخروج من البرنامج في المرة السابقة: تعذرت كتابة ملف الملاحظات " +
+                                  ui::QuotedName(home.path("morvala/obs")) + u"، فحُفظت ملاحظاتك في الملف " +
+                                  ui::QuotedName(home.path("morvala/obs.bak")) + u".");
+  EXPECT_TRUE(std::filesystem::is_symlink(obs));
 }
 
 // UTF-8 notes but for one stray Latin-1 byte: read as UTF-8, not as mojibake, and counted as

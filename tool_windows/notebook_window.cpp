@@ -35,9 +35,13 @@ ui::EFileError NoHomeFolder() {
 // it happened as the program quit.
 const std::string kNotesKeptAside = "notes";
 const std::string kOldFileKept = "old";
+const std::string kNotesNotWritten = "unwritten";
 
 std::u16string KeptMessage(const std::string& kind, const observation::NotebookPlace& place) {
   const std::u16string backup = place.file + u".bak";
+  if (kind == kNotesNotWritten)
+    return u"تعذرت كتابة ملف الملاحظات " + ui::QuotedName(place.file) + u"، فحُفظت ملاحظاتك في الملف " +
+           ui::QuotedName(backup) + u".";
   if (kind == kNotesKeptAside)
     return u"تغير ملف الملاحظات " + ui::QuotedName(place.file) +
            u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
@@ -114,7 +118,7 @@ void TForm5::FormCreate() {
     const std::u16string note = LeftNote(*place);
     if (ui::NameTaken(note)) {
       const std::string kind = ui::ReadFileBytes(note, 16);
-      if (kind == kNotesKeptAside || kind == kOldFileKept) toTell_ = kind;
+      if (kind == kNotesKeptAside || kind == kOldFileKept || kind == kNotesNotWritten) toTell_ = kind;
     }
   } catch (const std::exception&) {
   }
@@ -161,7 +165,15 @@ void TForm5::SaveBeforeExit() {
   try {
     SaveNotebook(false);
   } catch (const std::exception&) {
-    // Nothing can be shown any more; the notebook file is as it was.
+    // Nothing can be shown any more and the notebook file is as it was: the notes go to a file
+    // of their own beside it, and the next run says where.
+    try {
+      const auto place = observation::NotebookLocation();
+      if (!place) return;
+      RichEdit1->SaveToFile(place->file + u".bak", ui::LinkRule::Replace);
+      ui::WriteFileBytes(LeftNote(*place), kNotesNotWritten, ui::LinkRule::Replace);
+    } catch (const std::exception&) {
+    }
   }
 }
 
