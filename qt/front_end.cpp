@@ -191,7 +191,12 @@ void FormView::syncMenuBar() {
         menuBar_->addMenu(m);
       } else {
         QAction* a = menuBar_->addAction(QString());
-        QObject::connect(a, &QAction::triggered, a, [this, item] { fe_.Deliver([&] { item->Click(); }); });
+        // Reached by the keyboard, the menu bar gives the focus back before the command runs:
+        // a window the command shows would otherwise return to a menu bar that keeps the keys.
+        QObject::connect(a, &QAction::triggered, a, [this, item] {
+          leaveMenuBar();
+          fe_.Deliver([&] { item->Click(); });
+        });
       }
     }
   }

@@ -43,6 +43,7 @@
 #include "qt/bindings.h"
 #include "qt/front_end.h"
 #include "qt_program.h"
+#include "tool_windows/about_box.h"
 #include "tool_windows/choose_surahs_window.h"
 #include "tool_windows/choose_verses_window.h"
 #include "tool_windows/factorisation_window.h"
@@ -473,6 +474,41 @@ TEST_F(QtWindows, AltAloneReachesTheMenuBarWhoseItemsTheArrowsAndEnterOpen) {
   QApplication::processEvents();
   if (QApplication::focusWidget() == bar) key(Qt::Key_Escape);
   EXPECT_NE(QApplication::focusWidget(), bar) << "Escape leaves the menu bar";
+}
+
+// An item of the menu bar itself, reached with the keyboard, that shows a modal window: once
+// the window is closed the keys are the main window's again, not the menu bar's.
+TEST_F(QtWindows, AWindowOpenedFromTheMenuBarByKeyboardGivesTheKeysBackToTheWindow) {
+  ASSERT_NE(FocusTable(), nullptr);
+  qt::FormView& view = fe.View(program->Form1());
+  QMenuBar* bar = view.MenuBar();
+  ASSERT_NE(bar, nullptr);
+  auto key = [&](int k) {
+    SystemKey(QApplication::focusWidget() ? QApplication::focusWidget() : &view, QEvent::KeyPress, k, Qt::NoModifier);
+    SystemKey(QApplication::focusWidget() ? QApplication::focusWidget() : &view, QEvent::KeyRelease, k, Qt::NoModifier);
+  };
+  key(Qt::Key_Alt);
+  ASSERT_EQ(QApplication::focusWidget(), bar);
+  ASSERT_EQ(bar->activeAction(), bar->actions().front());
+  ASSERT_EQ(bar->activeAction()->menu(), nullptr) << "the about box's item runs at once";
+  Tpropose& about = program->propose();
+  bool shown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!about.Showing()) return;
+    shown = true;
+    fe.Deliver([&] { about.Close(); });
+  });
+  watch.start(10);
+  key(Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  watch.stop();
+  EXPECT_TRUE(shown);
+  EXPECT_NE(QApplication::focusWidget(), bar) << "the menu bar let the keys go";
+  // F4 reaches the window: the surah table.
+  QApplication::setActiveWindow(&view);
+  key(Qt::Key_F4);
+  EXPECT_FALSE(program->Form1().Unit1.ayat);
 }
 
 TEST_F(QtWindows, GoToVerseShowsOncePerF5AndClosesAfterItsButtonOrItsLists) {
