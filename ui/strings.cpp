@@ -70,6 +70,26 @@ void Strings::Delete(int index) {
   changed();
 }
 
+void Strings::DeleteIndexes(const std::vector<int>& indexes) {
+  if (indexes.empty()) return;
+  settle();
+  for (size_t i = 0; i < indexes.size(); ++i)
+    if (indexes[i] < 0 || indexes[i] >= Count() || (i > 0 && indexes[i] <= indexes[i - 1]))
+      throw std::out_of_range("Strings::DeleteIndexes: index out of range or out of order");
+  // Every item that stays moves down once, past the deleted ones before it.
+  size_t to = static_cast<size_t>(indexes.front());
+  size_t next = 0;
+  for (size_t from = to; from < items_.size(); ++from) {
+    if (next < indexes.size() && from == static_cast<size_t>(indexes[next])) {
+      ++next;
+      continue;
+    }
+    items_[to++] = std::move(items_[from]);
+  }
+  items_.resize(to);
+  changed();
+}
+
 void Strings::Clear() {
   if (Count() == 0) return;
   items_.clear();

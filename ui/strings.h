@@ -17,6 +17,9 @@ class Strings {
   int Add(const std::u16string& s);
   void Insert(int index, const std::u16string& s);
   void Delete(int index);
+  // Deletes the items at these indexes (ascending, each once) in one pass: the others keep
+  // their order, and the list reports one change (none when `indexes` is empty).
+  void DeleteIndexes(const std::vector<int>& indexes);
   void Clear();
   int Count() const { return static_cast<int>(adding_ ? order_.size() : items_.size()); }
   bool empty() const { return Count() == 0; }
