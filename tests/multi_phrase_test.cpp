@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,8 +148,8 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
         long long scanned = 0, all = 0;
         int differ = 0, begun = 0, ended = 0;
         for (const auto& line : text::VerseLines(joined)) {
-          const int scan = phrase_search::ScanCount(line, lists[i], independent);
-          const int sum = phrase_search::AllCount(line, lists[i], independent);
+          const std::int64_t scan = phrase_search::ScanCount(line, lists[i], independent);
+          const std::int64_t sum = phrase_search::AllCount(line, lists[i], independent);
           const bool begins = phrase_search::BeginsWithAny(line, lists[i], independent);
           const bool ends = phrase_search::EndsWithAny(line, lists[i], independent);
           differ += set.ScanCount(line) != scan || set.AllCount(line) != sum || edges.BeginsAny(line) != begins ||
@@ -168,6 +169,23 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
           EXPECT_GT(all, 0);
         }
       }
+}
+
+// A long list of empty phrases counts every position of a text once per phrase: beyond what 32
+// bits hold. 2^12 positions times 2^19 + 1 phrases is 2^31 + 2^12.
+TEST(PhraseMatching, CountsGoBeyondThirtyTwoBits) {
+  const std::u16string text(4096, u'ب');
+  const Phrases empties(524289, u"");
+  const phrase_search::PhraseSet set(empties, false);
+  const std::int64_t expected = 2147487744;
+  EXPECT_EQ(set.ScanCount(text), expected);
+  EXPECT_EQ(set.AllCount(text), expected);
+  // With a letter that does not occur there, nothing counts; with one that does, one more each.
+  Phrases more = empties;
+  more.push_back(u"ب");
+  const phrase_search::PhraseSet withLetter(more, false);
+  EXPECT_EQ(withLetter.ScanCount(text), expected + 4096);
+  EXPECT_EQ(withLetter.AllCount(text), expected + 4096);
 }
 
 TEST(PhraseMatching, BeginsAndEndsTestOnlyTheInnerSideInIndependentMatching) {
@@ -473,6 +491,22 @@ TEST_F(MultiPhraseTest, WithTheScopeSwitchOnlyTheRowsInTheTableAreSearchedInThei
   w.N4->Click();
   EXPECT_GT(rows(), 2);
   EXPECT_EQ(grid().Cell(0, rows()), u"6236");
+}
+
+// A verse counted more than 2^31 times is listed with its whole count: 65536 positions times
+// 32769 empty phrases (the scope switch searches a table row of that length).
+TEST_F(MultiPhraseTest, ACountBeyondThirtyTwoBitsIsListedAndShownWhole) {
+  phrases(Phrases(32769, u""));
+  substring();
+  scope(true);
+  for (ui::MenuItem* item : {w.N4, w.N5}) {
+    grid().SetRowCount(2);
+    f.WriteVerseRow(1, 1, std::u16string(65536, u'ب'));
+    item->Click();
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(grid().Cell(7, 1), u"2147549184");
+    EXPECT_EQ(endOfStatus(u"    مجموع التكرار 2147549184"), u"    مجموع التكرار 2147549184");
+  }
 }
 
 TEST_F(MultiPhraseTest, AnEmptyPhraseListsEveryVerseAsASubstringAndNoneIndependently) {

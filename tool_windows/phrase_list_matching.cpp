@@ -28,16 +28,16 @@ bool MatchAt(std::u16string_view text, std::u16string_view phrase, size_t pos, b
   return !letterAt(text, p - 1) && !letterAt(text, p + static_cast<std::ptrdiff_t>(L));
 }
 
-int Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent) {
+std::int64_t Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent) {
   if (!phrase.empty()) return search_core::CountOccurrences(text, phrase, independent);
-  int count = 0;
+  std::int64_t count = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) count += MatchAt(text, phrase, pos, independent);
   return count;
 }
 
-int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
+std::int64_t ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
   const size_t length = text.size();
-  int c = 0;
+  std::int64_t c = 0;
   size_t p = 0;  // the position of the pass, counted from 1
   while (p < length) {
     ++p;
@@ -52,10 +52,10 @@ int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases,
   return c;
 }
 
-int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
-  int c = 0;
+std::int64_t AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
+  std::int64_t c = 0;
   for (const std::u16string& phrase : phrases) {
-    const int k = Occurrences(text, phrase, independent);
+    const std::int64_t k = Occurrences(text, phrase, independent);
     if (k == 0) return 0;
     c += k;
   }
@@ -187,24 +187,24 @@ inline bool PhraseSet::Matches(std::u16string_view text, size_t pos, const Node&
   return !independent_ || after >= text.size() || !Tri::harf_table()[text[after]];
 }
 
-int PhraseSet::ScanCount(std::u16string_view text) const {
+std::int64_t PhraseSet::ScanCount(std::u16string_view text) const {
   if (count_ == 0) return 0;
   const auto& harf = Tri::harf_table();
   constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   const std::uint32_t* const terms = termIndex_.data();
   const size_t length = text.size();
-  int c = 0;
+  std::int64_t c = 0;
   if (longest_ <= 1) {
     // No phrase moves the pass (letters, say): every phrase counts at every position where it
     // matches, and the phrases of a position are those of the root and of its one child.
     const Node& root = nodes_[0];
-    const int empties = static_cast<int>(root.termEnd - root.terms);
+    const std::int64_t empties = root.termEnd - root.terms;
     for (size_t pos = 0; pos < length; ++pos) {
       if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
       if (empties > 0 && Matches(text, pos, root)) c += empties;
       const std::uint32_t node = Child(0, text[pos]);
       if (node != 0 && Matches(text, pos, nodes_[node]))
-        c += static_cast<int>(nodes_[node].termEnd - nodes_[node].terms);
+        c += nodes_[node].termEnd - nodes_[node].terms;
     }
     return c;
   }
@@ -246,9 +246,9 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
         const std::uint32_t* first = terms + short_[i]->terms;
         const std::uint32_t* last = terms + short_[i]->termEnd;
         if (last - first == 1)  // the usual case: a phrase that is listed once
-          c += static_cast<int>(*first >= k && *first < best);
+          c += *first >= k && *first < best;
         else
-          c += static_cast<int>(std::lower_bound(first, last, best) - std::lower_bound(first, last, k));
+          c += std::lower_bound(first, last, best) - std::lower_bound(first, last, k);
       }
       if (best == kNone) break;
       ++c;
@@ -259,14 +259,14 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
   return c;
 }
 
-int PhraseSet::AllCount(std::u16string_view text) const {
+std::int64_t PhraseSet::AllCount(std::u16string_view text) const {
   if (count_ == 0) return 0;
   // Most texts lack one of the first phrases already: they are out without the pass.
   for (const std::u16string& phrase : first_)
     if (Occurrences(text, phrase, independent_) == 0) return 0;
   const auto& harf = Tri::harf_table();
   const size_t length = text.size();
-  long long sum = 0;
+  std::int64_t sum = 0;
   for (size_t pos = 0; pos < length; ++pos) {
     if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
     std::uint32_t node = 0;
@@ -284,7 +284,7 @@ int PhraseSet::AllCount(std::u16string_view text) const {
   const bool every = touched_.size() == ending_;
   for (std::uint32_t node : touched_) hits_[node] = 0;
   touched_.clear();
-  return every ? static_cast<int>(sum) : 0;
+  return every ? sum : 0;
 }
 
 bool PhraseSet::BeginsAny(std::u16string_view text) const {

@@ -1,7 +1,8 @@
 // The matching rules of the phrase list window's searches, free of any window: a phrase
 // matches at a position of a text by plain comparison (substring matching) or, with
 // independent matching, only where the code units on both sides of it are not letters (the
-// ends of the text count as non-letters). Positions are 0-based here.
+// ends of the text count as non-letters). Positions are 0-based here. Counts are 64-bit: a long
+// list of short or empty phrases counts a verse billions of times.
 #pragma once
 
 #include <cstdint>
@@ -18,17 +19,17 @@ bool MatchAt(std::u16string_view text, std::u16string_view phrase, size_t pos, b
 
 // Occurrences of the phrase at the positions 0 .. length-1 of the text, overlapping ones all
 // counted.
-int Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent);
+std::int64_t Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent);
 
 // The scan count of "at least one phrase": one pass over the text; at each position the
 // phrases are tried in list order, and a match of a phrase longer than one code unit moves
 // the position past it at once, so that the phrases after it are tried there and the next
 // pass starts one further on. 0 when nothing matches.
-int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
+std::int64_t ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
 
 // The sum of every phrase's occurrences, or 0 as soon as one phrase does not occur (an empty
 // list gives 0 too).
-int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
+std::int64_t AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
 
 // The phrase list prepared once for the counting searches: the phrases in one tree of their
 // code units, so that one pass over a text finds, at each position, every phrase that matches
@@ -38,9 +39,9 @@ class PhraseSet {
   PhraseSet(std::span<const std::u16string> phrases, bool independent);
 
   // The scan count of "at least one phrase" (ScanCount).
-  int ScanCount(std::u16string_view text) const;
+  std::int64_t ScanCount(std::u16string_view text) const;
   // The sum of every phrase's occurrences, 0 when one of them does not occur (AllCount).
-  int AllCount(std::u16string_view text) const;
+  std::int64_t AllCount(std::u16string_view text) const;
   // Some phrase begins the text (BeginsWithAny).
   bool BeginsAny(std::u16string_view text) const;
 

@@ -2,6 +2,7 @@
 // active text variant (or, with the scope switch on, in the rows now in the verse table), write
 // the verses found into the main window's verse table, show the first with every phrase in red
 // and publish the status line.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 struct Found {
   int index = 0;
   std::u16string text;
-  int count = 0;
+  std::int64_t count = 0;
 };
 
 // The sixth ordering option as the counting searches add it (no leading blank).
@@ -26,7 +27,7 @@ constexpr const char16_t* kCountsOption = u"التكرار";
 // The frame of every search. `rule` gives a verse's count (0: not listed). Counting searches
 // fill the repetition column with it, show the column and add the sixth ordering option; the
 // others keep the column's cells, hide it and remove that option.
-void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16string&)>& rule) {
+void RunSearch(TForm4& w, bool counting, const std::function<std::int64_t(const std::u16string&)>& rule) {
   TForm1& f = *w.Forms.Form1;
   ui::StringGrid& grid = *f.StringGrid1;
   const bool scope = f.N88 && f.N88->Checked;
@@ -49,13 +50,13 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
     const std::u16string& text = scope ? grid.Cell(4, i) : variant[i - 1];
     const int index = scope ? search_frame::CellNumber(f, 0, i) : i;
     gauge.SetProgress(i);
-    if (const int c = rule(text); c > 0) found.push_back({index, text, c});
+    if (const std::int64_t c = rule(text); c > 0) found.push_back({index, text, c});
   }
 
   const int j = static_cast<int>(found.size());
   if (j > 0) {
     if (grid.RowCount() < j + 1) grid.SetRowCount(j + 1);
-    long long S = 0;
+    std::int64_t S = 0;
     for (int r = 1; r <= j; ++r) {
       const Found& v = found[static_cast<size_t>(r - 1)];
       // The searches without counts keep the number the row held, and write 0 where it held
