@@ -3,7 +3,6 @@
 // hundred thousand phrases coloured in the display box.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -95,7 +94,8 @@ BENCHMARK_CAPTURE(BM_MillionPhraseSearch, BeginsN1, &TForm4::N1Click)->Unit(benc
 BENCHMARK_CAPTURE(BM_MillionPhraseSearch, BeginsAndEndsN3, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
 
 // After a search with 100,000 phrases (N4, substring matching), the table's current row moves
-// down one row: the display box shows the verse with every phrase in red.
+// to another row (rows far apart in turn, so verses of every length come): the display box
+// shows the verse with every phrase in red.
 void BM_RowMoveAfterSearch(benchmark::State& state) {
   ListProgram p;
   p.Fill(CutPhrases(100000));
@@ -105,7 +105,7 @@ void BM_RowMoveAfterSearch(benchmark::State& state) {
   const int rows = grid.RowCount() - 1;
   int row = 1;
   for (auto _ : state) {
-    row = row % std::min(rows, 200) + 1;
+    row = (row + 613) % rows + 1;
     grid.UserSelectRow(row);
   }
   state.counters["rows"] = rows;

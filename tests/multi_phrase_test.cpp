@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/search_frame.h"
@@ -20,6 +21,42 @@ namespace {
 using Phrases = std::vector<std::u16string>;
 
 // ---------------------------------------------------------------- matching rules
+
+// The code units of the text that some non-empty phrase covers where it occurs, phrase by
+// phrase as the display box colours them.
+std::vector<bool> CoveredOneByOne(std::u16string_view text, const Phrases& phrases) {
+  std::vector<bool> covered(text.size(), false);
+  for (const std::u16string& p : phrases)
+    for (size_t pos = 0; !p.empty() && pos + p.size() <= text.size(); ++pos)
+      if (text.substr(pos, p.size()) == p) std::fill(covered.begin() + pos, covered.begin() + pos + p.size(), true);
+  return covered;
+}
+
+// The same out of the ranges found for all phrases at once, which must be ascending and apart.
+std::vector<bool> CoveredAtOnce(std::u16string_view text, const Phrases& phrases) {
+  std::vector<bool> covered(text.size(), false);
+  int end = -1;
+  for (const auto& [start, length] : phrase_search::CoveredRanges(text, phrases)) {
+    EXPECT_GT(start, end);
+    EXPECT_GT(length, 0);
+    end = start + length;
+    std::fill(covered.begin() + start, covered.begin() + end, true);
+  }
+  return covered;
+}
+
+// The begins and ends tests prepared for all texts at once, against the definitions.
+int EdgeTestsDiffer(const std::vector<std::u16string_view>& texts, const Phrases& phrases, bool independent) {
+  const phrase_search::EdgeTests both(phrases, texts, independent, true, true);
+  const phrase_search::EdgeTests begins(phrases, texts, independent, true, false);
+  int differ = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const bool b = phrase_search::BeginsWithAny(texts[i], phrases, independent);
+    const bool e = phrase_search::EndsWithAny(texts[i], phrases, independent);
+    differ += both.Begins(i) != b || both.Ends(i) != e || begins.Begins(i) != b || begins.Ends(i);
+  }
+  return differ;
+}
 
 TEST(PhraseMatching, TheScanSkipsPastLongMatchesWhileEveryOccurrenceCountsForAllPhrases) {
   struct Case {
@@ -112,7 +149,25 @@ TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
       const phrase_search::PhraseEdges edges(c.phrases, independent);
       EXPECT_EQ(edges.BeginsAny(c.text), phrase_search::BeginsWithAny(c.text, c.phrases, independent));
       EXPECT_EQ(edges.EndsAny(c.text), phrase_search::EndsWithAny(c.text, c.phrases, independent));
+      EXPECT_EQ(EdgeTestsDiffer({c.text}, c.phrases, independent), 0);
+      EXPECT_EQ(CoveredAtOnce(c.text, c.phrases), CoveredOneByOne(c.text, c.phrases));
+      // Repeated, the list is long enough to be looked up all at once rather than phrase by phrase.
+      Phrases many;
+      for (int k = 0; k < 40; ++k) many.insert(many.end(), c.phrases.begin(), c.phrases.end());
+      EXPECT_EQ(CoveredAtOnce(c.text, many), CoveredOneByOne(c.text, c.phrases));
     }
+  // Texts that share their beginnings and endings, or are equal, tested together.
+  std::vector<std::u16string_view> texts;
+  Phrases all;
+  for (const Case& c : cases) {
+    texts.push_back(c.text);
+    all.insert(all.end(), c.phrases.begin(), c.phrases.end());
+  }
+  for (const Case& c : cases) texts.push_back(c.text);
+  for (bool independent : {false, true}) {
+    EXPECT_EQ(EdgeTestsDiffer(texts, all, independent), 0);
+    for (const Case& c : cases) EXPECT_EQ(EdgeTestsDiffer(texts, c.phrases, independent), 0);
+  }
 }
 
 // The same over every verse of both variants, with lists of letters, of words with their
@@ -160,6 +215,12 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
           ended += ends;
         }
         EXPECT_EQ(differ, 0);
+        const auto& lines = text::VerseLines(joined);
+        EXPECT_EQ(EdgeTestsDiffer(std::vector<std::u16string_view>(lines.begin(), lines.end()), lists[i], independent), 0);
+        int uncovered = 0;
+        for (size_t k = 0; k < lines.size(); k += 7)
+          uncovered += CoveredAtOnce(lines[k], lists[i]) != CoveredOneByOne(lines[k], lists[i]);
+        EXPECT_EQ(uncovered, 0);
         EXPECT_GT(scanned, 0);
         if (!independent && i != 3) {  // the lists of words begin and end some verses
           EXPECT_GT(begun, 0);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace phrase_search {
@@ -97,6 +98,73 @@ class PhraseEdges {
   static std::vector<std::u16string> Backwards(std::span<const std::u16string> phrases);
   PhraseSet begins_, ends_;
 };
+
+// Pieces of a few texts, each kept once by its content, and a phrase list looked up among
+// them: which of the pieces are phrases of the list. Building costs a pass over the pieces and
+// one over the phrases' code units, however long the list; nothing of the list is kept. The
+// texts are held as views: they must outlive the table.
+class PieceTable {
+ public:
+  // The pieces added next are of this text.
+  void Begin(std::u16string_view text);
+  // Adds the piece text[start, start + length) of the current text and returns its number; a
+  // piece equal to one added before keeps that one's number.
+  std::uint32_t Add(size_t start, size_t length);
+  size_t Count() const { return pieces_.size(); }
+  // For every piece by its number: some phrase equals it.
+  std::vector<char> Phrases(std::span<const std::u16string> phrases) const;
+
+ private:
+  struct Piece {
+    std::uint64_t hash;
+    std::u16string_view text;  // the piece itself
+  };
+  // A place of the open-addressing table: the piece's number + 1 (0: free) and the low bits
+  // of its hash, which turn most other pieces away without reading them.
+  struct Slot {
+    std::uint32_t piece = 0, check = 0;
+  };
+  std::uint64_t HashOf(size_t start, size_t length) const;
+  std::uint32_t Find(std::uint64_t hash, std::u16string_view piece) const;
+  void Grow();
+  void Place(std::uint32_t id);
+  // A bit for every hash some piece has (its top bits): most phrases that are no piece are
+  // turned away here, in a table small enough to stay near the processor.
+  bool MayHold(std::uint64_t hash) const {
+    const std::uint64_t bit = hash >> (64 - kFilterBits);
+    return (filter_[bit >> 6] >> (bit & 63)) & 1;
+  }
+  static constexpr unsigned kFilterBits = 20;
+  std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(size_t{1} << (kFilterBits - 6), 0);
+  std::vector<Piece> pieces_;
+  std::vector<Slot> slots_;
+  unsigned bits_ = 0;  // slots_ has 2^bits_ places
+  std::u16string_view text_;
+  std::vector<std::uint64_t> prefix_;  // hashes of the current text's beginnings
+  std::vector<std::uint64_t> powers_;
+  size_t longest_ = 0;
+};
+
+// The begins and ends tests of a phrase list against the texts a search goes through, prepared
+// at once for all of them: their beginnings (endings) where a phrase could begin (end) them
+// are the pieces of one table through which the list passes once. Answers are exactly those
+// of BeginsWithAny and EndsWithAny.
+class EdgeTests {
+ public:
+  EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts, bool independent,
+            bool begins, bool ends);
+  // Text i begins (ends) with some phrase; false for a test not prepared.
+  bool Begins(size_t i) const { return i < begins_.size() && begins_[i] != 0; }
+  bool Ends(size_t i) const { return i < ends_.size() && ends_[i] != 0; }
+
+ private:
+  std::vector<char> begins_, ends_;
+};
+
+// The ranges of the text that some non-empty phrase of the list covers where it occurs (every
+// occurrence, overlapping ones included, as plain substrings): the union as ascending,
+// disjoint, non-touching pairs of start and length.
+std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases);
 
 // Some phrase begins (ends) the text. Independently, only the code unit after (before) the
 // phrase is tested, so a phrase equal to the whole text begins and ends it in either mode.
