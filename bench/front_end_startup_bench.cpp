@@ -4,47 +4,19 @@
 // the minimal program's; the counters give both medians, processor and wall-clock time.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/probes/run_probe.h"
 
 namespace {
 
-struct Run {
-  double cpuMs = 0, wallMs = 0;
-  bool ok = false;
-};
+using probe::Median;
 
-// Starts the probe and waits for it: its processor time (user and system) and wall time.
-Run RunProbe(const std::string& path) {
-  Run r;
+probe::Run RunProbe(const std::string& path) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return r;
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) return r;
-  r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-  r.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return r;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  return probe::RunProbe(path);
 }
 
 void BM_ExecToFirstPaint(benchmark::State& state) {
@@ -53,8 +25,8 @@ void BM_ExecToFirstPaint(benchmark::State& state) {
   const std::string minimal = dir + "/minimal_first_paint";
   std::vector<double> cpu, cpuMinimal, wall, wallMinimal;
   for (auto _ : state) {
-    const Run m = RunProbe(minimal);
-    const Run z = RunProbe(program);
+    const probe::Run m = RunProbe(minimal);
+    const probe::Run z = RunProbe(program);
     if (!m.ok || !z.ok) {
       state.SkipWithError("a start-up probe failed");
       break;
