@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -135,6 +136,49 @@ TEST(UiListBox, ClickHandlerRunsOnUserClicksOnly) {
   EXPECT_EQ(l.ItemIndex(), 0);
   l.Items.Clear();
   EXPECT_EQ(l.ItemIndex(), -1);
+}
+
+// Lines assigned for later are read in once, when the list is first read or changed, and never
+// when they are replaced or cleared before; a sorted list takes them at once, in its order.
+TEST(UiStrings, LinesAssignedForLaterComeWhenFirstNeeded) {
+  int calls = 0;
+  auto source = [&calls] {
+    ++calls;
+    return std::vector<std::u16string>{u"ب", u"ا"};
+  };
+  using Use = std::function<void(ui::Strings&)>;
+  const std::vector<std::pair<Use, std::vector<std::u16string>>> uses = {
+      {[](ui::Strings& s) { EXPECT_EQ(s.Count(), 2); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { EXPECT_EQ(s[1], u"ا"); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { s.Add(u"ت"); }, {u"ب", u"ا", u"ت"}},
+      {[](ui::Strings& s) { s.Delete(0); }, {u"ا"}},
+      {[](ui::Strings& s) { EXPECT_EQ(s.Text(), u"ب\r\nا\r\n"); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { s.SetSorted(true); }, {u"ا", u"ب"}},
+  };
+  for (const auto& [use, lines] : uses) {
+    calls = 0;
+    ui::Strings s;
+    const std::uint64_t version = s.Version();
+    s.AssignLater(source);
+    EXPECT_EQ(s.Version(), version + 1);
+    EXPECT_EQ(calls, 0);
+    use(s);
+    EXPECT_EQ(s.items(), lines);
+    EXPECT_EQ(calls, 1);
+  }
+  calls = 0;
+  ui::Strings replaced, cleared, sorted;
+  replaced.AssignLater(source);
+  replaced.Assign(std::vector<std::u16string>{u"ت"});
+  cleared.AssignLater(source);
+  cleared.Clear();
+  EXPECT_EQ(replaced.items(), (std::vector<std::u16string>{u"ت"}));
+  EXPECT_TRUE(cleared.empty());
+  EXPECT_EQ(calls, 0);
+  sorted.SetSorted(true);
+  sorted.AssignLater(source);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(sorted.items(), (std::vector<std::u16string>{u"ا", u"ب"}));
 }
 
 // Deleting the selected lines at once leaves what deleting them one by one, last first, left:
