@@ -146,9 +146,6 @@ TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
       const phrase_search::PhraseSet set(c.phrases, independent);
       EXPECT_EQ(set.ScanCount(c.text), phrase_search::ScanCount(c.text, c.phrases, independent));
       EXPECT_EQ(set.AllCount(c.text), phrase_search::AllCount(c.text, c.phrases, independent));
-      const phrase_search::PhraseEdges edges(c.phrases, independent);
-      EXPECT_EQ(edges.BeginsAny(c.text), phrase_search::BeginsWithAny(c.text, c.phrases, independent));
-      EXPECT_EQ(edges.EndsAny(c.text), phrase_search::EndsWithAny(c.text, c.phrases, independent));
       EXPECT_EQ(EdgeTestsDiffer({c.text}, c.phrases, independent), 0);
       EXPECT_EQ(CoveredAtOnce(c.text, c.phrases), CoveredOneByOne(c.text, c.phrases));
       // Repeated, the list is long enough to be looked up all at once rather than phrase by phrase.
@@ -199,7 +196,6 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
       for (bool independent : {false, true}) {
         SCOPED_TRACE(std::to_string(i) + (joined ? " joined" : " apart") + (independent ? " independent" : " substring"));
         const phrase_search::PhraseSet set(lists[i], independent);
-        const phrase_search::PhraseEdges edges(lists[i], independent);
         long long scanned = 0, all = 0;
         int differ = 0, begun = 0, ended = 0;
         for (const auto& line : text::VerseLines(joined)) {
@@ -207,8 +203,7 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
           const std::int64_t sum = phrase_search::AllCount(line, lists[i], independent);
           const bool begins = phrase_search::BeginsWithAny(line, lists[i], independent);
           const bool ends = phrase_search::EndsWithAny(line, lists[i], independent);
-          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum || edges.BeginsAny(line) != begins ||
-                    edges.EndsAny(line) != ends;
+          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum;
           scanned += scan;
           all += sum;
           begun += begins;

@@ -287,34 +287,6 @@ std::int64_t PhraseSet::AllCount(std::u16string_view text) const {
   return every ? sum : 0;
 }
 
-bool PhraseSet::BeginsAny(std::u16string_view text) const {
-  std::uint32_t node = 0;
-  for (size_t d = 0;; ++d) {
-    const Node& n = nodes_[node];
-    if (n.termEnd > n.terms && Matches(text, 0, n)) return true;
-    if (d >= text.size()) return false;
-    node = Child(node, text[d]);
-    if (node == 0) return false;
-  }
-}
-
-std::vector<std::u16string> PhraseEdges::Backwards(std::span<const std::u16string> phrases) {
-  std::vector<std::u16string> out;
-  out.reserve(phrases.size());
-  for (const std::u16string& p : phrases) out.emplace_back(p.rbegin(), p.rend());
-  return out;
-}
-
-PhraseEdges::PhraseEdges(std::span<const std::u16string> phrases, bool independent)
-    : begins_(phrases, independent), ends_(Backwards(phrases), independent) {}
-
-bool PhraseEdges::EndsAny(std::u16string_view text) const {
-  // Read backwards, the end of the text is a beginning, and the code unit before a phrase the
-  // one after it.
-  const std::u16string backwards(text.rbegin(), text.rend());
-  return ends_.BeginsAny(backwards);
-}
-
 // ------------------------------------------------------------------------ the piece table
 
 namespace {

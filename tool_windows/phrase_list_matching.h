@@ -43,8 +43,6 @@ class PhraseSet {
   std::int64_t ScanCount(std::u16string_view text) const;
   // The sum of every phrase's occurrences, 0 when one of them does not occur (AllCount).
   std::int64_t AllCount(std::u16string_view text) const;
-  // Some phrase begins the text (BeginsWithAny).
-  bool BeginsAny(std::u16string_view text) const;
 
  private:
   // A node stands for the first `depth` code units of some phrases. The tree holds a node only
@@ -83,20 +81,6 @@ class PhraseSet {
   // Scratch of AllCount: matches per node, and the nodes it touched.
   mutable std::vector<int> hits_;
   mutable std::vector<std::uint32_t> touched_;
-};
-
-// The phrase list prepared once for the begins and ends searches: the phrases in one tree and,
-// read backwards, in another, so that each verse is tested at its two ends once however long
-// the list. Its answers are exactly those of BeginsWithAny and EndsWithAny below.
-class PhraseEdges {
- public:
-  PhraseEdges(std::span<const std::u16string> phrases, bool independent);
-  bool BeginsAny(std::u16string_view text) const { return begins_.BeginsAny(text); }
-  bool EndsAny(std::u16string_view text) const;
-
- private:
-  static std::vector<std::u16string> Backwards(std::span<const std::u16string> phrases);
-  PhraseSet begins_, ends_;
 };
 
 // Pieces of a few texts, each kept once by its content, and a phrase list looked up among
