@@ -2,18 +2,17 @@
 // Arabic translations, the front end, the program object with its nine windows, the main window
 // shown), quitting after the first paint.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/desktop_setup.h"
 #include "app/program.h"
 #include "bench/probes/first_paint.h"
 #include "qt/front_end.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
-  QApplication::setApplicationName("Zendrik");
   QTranslator arabic;
-  if (arabic.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) qapp.installTranslator(&arabic);
+  app::SetUpApplication(qapp, arabic);
   probe::QuitAfterFirstPaint quit;
   qapp.installEventFilter(&quit);
   qt::FrontEnd frontEnd;
