@@ -1,6 +1,8 @@
 // The main window: its layout, creation, show, resize and close, and the window-state routines
 // that the commands call at their end (tormel, bit, nigatif).
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
@@ -187,9 +189,16 @@ void TForm1::FormResize() {
 }
 
 std::u16string TForm1::AllVersesStatus() const {
-  const std::u16string column = StringGrid1->ColText(4);
-  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat(column) - 3) +
-         u"      مجموع الحروف " + num::Str(Tri::nb_harf(column) - 14);
+  // The counts of the whole text column (its cells joined, each followed by CR LF), taken
+  // cell by cell.
+  std::vector<std::u16string_view> column(static_cast<size_t>(StringGrid1->RowCount()));
+  long long letters = 0;
+  for (int r = 0; r < StringGrid1->RowCount(); ++r) {
+    column[static_cast<size_t>(r)] = StringGrid1->Cell(4, r);
+    letters += Tri::nb_harf(StringGrid1->Cell(4, r));
+  }
+  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat_lines(column) - 3) +
+         u"      مجموع الحروف " + num::Str(letters - 14);
 }
 
 void TForm1::WriteVerseHeaders() {
