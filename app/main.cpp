@@ -1,6 +1,7 @@
 // The program: the Qt application, the front end as the desktop host, the program object with
 // its nine windows, then the main window, maximised, until it closes.
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -14,7 +15,6 @@
 #include <unistd.h>
 #endif
 
-#include "app/desktop_setup.h"
 #include "app/program.h"
 #include "qt/front_end.h"
 #include "tool_windows/notebook_window.h"
@@ -51,8 +51,10 @@ void QuitOnSignals(QApplication& app) {
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  QApplication::setApplicationName("Zendrik");
+  // The standard buttons of the dialogs (OK, Yes, No, Cancel) in Arabic, like the rest.
   QTranslator arabic;
-  app::SetUpApplication(qapp, arabic);
+  if (arabic.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) qapp.installTranslator(&arabic);
   qt::FrontEnd frontEnd;
   app::Project1 program(frontEnd);
   frontEnd.Attach(program.Application());

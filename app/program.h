@@ -2,8 +2,7 @@
 // order. Headless: the Qt front end shows what this builds, the tests drive it directly.
 //
 // This folder: program.{h,cpp}, the program object; main.cpp, the desktop program that shows it
-// through the Qt front end, with desktop_setup.h, its set-up of the Qt application (shared with
-// the start-up benchmark); make_rules_document.cpp, the build tool that writes the
+// through the Qt front end; make_rules_document.cpp, the build tool that writes the
 // rules-of-counting document.
 #pragma once
 
