@@ -40,8 +40,9 @@ void CopyFromOne(std::vector<std::u16string>& array, const std::vector<std::u16s
 using Rule = std::function<std::int64_t(size_t source)>;
 
 // The frame of every search. `prepare` is given the source texts and readies the rule once for
-// all of them. Counting searches fill the repetition column with the count, show the column and add the sixth
-// ordering option; the others keep the column's cells, hide it and remove that option.
+// all of them. Counting searches fill the repetition column with the count, show the column
+// and add the sixth ordering option; the others keep the column's cells, hide it and remove
+// that option.
 void RunSearch(TForm4& w, bool counting, const std::function<Rule(std::span<const std::u16string_view>)>& prepare) {
   TForm1& f = *w.Forms.Form1;
   ui::StringGrid& grid = *f.StringGrid1;
