@@ -76,8 +76,8 @@ BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All, &TForm4::N5Click)->Unit(benchma
 BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins, &TForm4::N1Click)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
 
-// The begins-and-ends rule alone with every word of the text, phrase by phrase and with the list
-// prepared once in the two trees.
+// The begins-and-ends rule alone with every word of the text, phrase by phrase and with the
+// verses' beginnings and endings prepared once for the whole list.
 void BM_BeginsAndEndsRuleOfAllWords(benchmark::State& state, bool prepared) {
   LongListProgram p;
   const std::vector<std::u16string>& phrases = p.list.ListBox1->Items.items();
@@ -85,8 +85,9 @@ void BM_BeginsAndEndsRuleOfAllWords(benchmark::State& state, bool prepared) {
   for (auto _ : state) {
     int listed = 0;
     if (prepared) {
-      const phrase_search::PhraseEdges edges(phrases, true);
-      for (const auto& line : lines) listed += edges.BeginsAny(line) && edges.EndsAny(line);
+      const std::vector<std::u16string_view> texts(lines.begin(), lines.end());
+      const phrase_search::EdgeTests edges(phrases, texts, true, true, true);
+      for (size_t i = 0; i < texts.size(); ++i) listed += edges.Begins(i) && edges.Ends(i);
     } else {
       for (const auto& line : lines)
         listed += phrase_search::BeginsWithAny(line, phrases, true) && phrase_search::EndsWithAny(line, phrases, true);

@@ -1,11 +1,13 @@
 // The display box and the letter box: showing a verse or a surah with its letter counts, and
 // colouring the hits red.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
 #include "text/tri.h"
+#include "tool_windows/phrase_list_matching.h"
 
 namespace {
 
@@ -115,9 +117,12 @@ void TForm1::tormel_3(const std::u16string& ss, const std::u16string& cv) {
   {
     MuteSelectionStats quiet(*this);
     const int last = std::min(Unit1.n, static_cast<int>(Unit1.ar3ibara2.size()) - 1);
-    for (int k = 1; k <= last; ++k) {
-      Unit1.s = Unit1.ar3ibara2[static_cast<size_t>(k)];
-      ColourPhrase(ss, Unit1.s, static_cast<int>(Unit1.s.size()), false);
+    if (last >= 1) {
+      // Every occurrence of every phrase is red: the union of their ranges, found for all the
+      // phrases at once, is coloured range by range. The search text is the last phrase after.
+      const std::span<const std::u16string> phrases(Unit1.ar3ibara2.data() + 1, static_cast<size_t>(last));
+      for (const auto& [start, length] : phrase_search::CoveredRanges(ss, phrases)) ColourRange(start, length);
+      Unit1.s = Unit1.ar3ibara2[static_cast<size_t>(last)];
     }
   }
   FinishShowing();

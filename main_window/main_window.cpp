@@ -1,6 +1,8 @@
 // The main window: its layout, creation, show, resize and close, and the window-state routines
 // that the commands call at their end (tormel, bit, nigatif).
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
@@ -140,8 +142,9 @@ void TForm1::BuildLayout() {
   Lis = &Make<ui::ListBox>(u"Lis", Panel1);
   Lis->Visible = false;
   Lis->SetSorted(true);
-  ValueListEditor1.Assign(text::VerseLines(true));
-  ValueListEditor2.Assign(text::VerseLines(false));
+  // The joined variant is read in when it is first used (F2, exports, a restore).
+  ValueListEditor1.AssignLater([] { return text::LoadVerseLines(true); });
+  ValueListEditor2.Assign(text::LoadVerseLines(false));
   SaveDialog1.Filter = u"Word|*.doc";
   SaveDialog1.Save = true;
 
@@ -187,9 +190,16 @@ void TForm1::FormResize() {
 }
 
 std::u16string TForm1::AllVersesStatus() const {
-  const std::u16string column = StringGrid1->ColText(4);
-  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat(column) - 3) +
-         u"      مجموع الحروف " + num::Str(Tri::nb_harf(column) - 14);
+  // The counts of the whole text column (its cells joined, each followed by CR LF), taken
+  // cell by cell.
+  std::vector<std::u16string_view> column(static_cast<size_t>(StringGrid1->RowCount()));
+  long long letters = 0;
+  for (int r = 0; r < StringGrid1->RowCount(); ++r) {
+    column[static_cast<size_t>(r)] = StringGrid1->Cell(4, r);
+    letters += Tri::nb_harf(StringGrid1->Cell(4, r));
+  }
+  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat_lines(column) - 3) +
+         u"      مجموع الحروف " + num::Str(letters - 14);
 }
 
 void TForm1::WriteVerseHeaders() {
@@ -211,31 +221,35 @@ void TForm1::WriteVerseRow(int r, int k, const std::u16string& text, const std::
 // ------------------------------------------------------------------------ surah texts
 
 void TForm1::tormel_show() {
-  // The whole active variant, every line followed by CR LF.
-  const std::u16string whole = ActiveVariant().Text();
   const auto& f = Tri::surah_souar();
   Tri::ism_soura();
-
-  // Cut it into surahs: a CR ends a verse (and becomes its one blank); a surah is stored when
-  // the verse counter reaches its last verse. After surah 114 nothing more is stored.
-  for (auto& text : Unit1.souar) text.clear();
-  std::u16string current;
-  current.reserve(40000);
-  int v = 0;
-  int i = 1;
-  for (char16_t c : whole) {
-    if (c == u'\r') {
-      current += u' ';
-      ++v;
-    } else if (c != u'\n') {
-      current += c;
+  // The texts are cut when first read: the variants never change, so the one active now gives
+  // the same texts then.
+  const ui::Strings& variant = ActiveVariant();
+  Unit1.souar.BuildLater([&variant, &f](SurahTexts::Texts& souar) {
+    // The whole variant, every line followed by CR LF.
+    const std::u16string whole = variant.Text();
+    // Cut it into surahs: a CR ends a verse (and becomes its one blank); a surah is stored when
+    // the verse counter reaches its last verse. After surah 114 nothing more is stored.
+    for (auto& text : souar) text.clear();
+    std::u16string current;
+    current.reserve(40000);
+    int v = 0;
+    int i = 1;
+    for (char16_t c : whole) {
+      if (c == u'\r') {
+        current += u' ';
+        ++v;
+      } else if (c != u'\n') {
+        current += c;
+      }
+      if (i <= Tri::kSurahCount && v == f[static_cast<size_t>(i)]) {
+        souar[static_cast<size_t>(i)] = std::move(current);
+        current.clear();
+        ++i;
+      }
     }
-    if (i <= Tri::kSurahCount && v == f[static_cast<size_t>(i)]) {
-      Unit1.souar[static_cast<size_t>(i)] = std::move(current);
-      current.clear();
-      ++i;
-    }
-  }
+  });
 }
 
 // ------------------------------------------------------------------------ window state

@@ -4,10 +4,39 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class TForm1;
+
+// The surah texts: souar[1] to souar[114], the other entries empty. A rebuild is asked for
+// when the main window is shown and at each variant switch, and made when a text is first read
+// after it, from what the variant held when it was asked for.
+class SurahTexts {
+ public:
+  using Texts = std::array<std::u16string, 156>;
+  std::u16string& operator[](size_t i) {
+    build();
+    return texts_[i];
+  }
+  const std::u16string& operator[](size_t i) const {
+    build();
+    return texts_[i];
+  }
+  static constexpr size_t size() { return std::tuple_size_v<Texts>; }
+  // `fill` writes every text anew when they are next read.
+  void BuildLater(std::function<void(Texts&)> fill) { pending_ = std::move(fill); }
+
+ private:
+  void build() const {
+    if (pending_) std::exchange(pending_, nullptr)(texts_);
+  }
+  mutable Texts texts_;
+  mutable std::function<void(Texts&)> pending_;
+};
 
 struct Unit1State {
   // True while the table shows the verse table, False while it shows the surah table.
@@ -19,7 +48,7 @@ struct Unit1State {
 
   // The surah texts of the active variant: souar[1] to souar[114], every verse followed by one
   // blank; the other entries stay empty.
-  std::array<std::u16string, 156> souar;
+  SurahTexts souar;
 
   // The status text: what the status line shows after a command.
   std::u16string ze;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/search_frame.h"
@@ -19,6 +21,42 @@ namespace {
 using Phrases = std::vector<std::u16string>;
 
 // ---------------------------------------------------------------- matching rules
+
+// The code units of the text that some non-empty phrase covers where it occurs, phrase by
+// phrase as the display box colours them.
+std::vector<bool> CoveredOneByOne(std::u16string_view text, const Phrases& phrases) {
+  std::vector<bool> covered(text.size(), false);
+  for (const std::u16string& p : phrases)
+    for (size_t pos = 0; !p.empty() && pos + p.size() <= text.size(); ++pos)
+      if (text.substr(pos, p.size()) == p) std::fill(covered.begin() + pos, covered.begin() + pos + p.size(), true);
+  return covered;
+}
+
+// The same out of the ranges found for all phrases at once, which must be ascending and apart.
+std::vector<bool> CoveredAtOnce(std::u16string_view text, const Phrases& phrases) {
+  std::vector<bool> covered(text.size(), false);
+  int end = -1;
+  for (const auto& [start, length] : phrase_search::CoveredRanges(text, phrases)) {
+    EXPECT_GT(start, end);
+    EXPECT_GT(length, 0);
+    end = start + length;
+    std::fill(covered.begin() + start, covered.begin() + end, true);
+  }
+  return covered;
+}
+
+// The begins and ends tests prepared for all texts at once, against the definitions.
+int EdgeTestsDiffer(const std::vector<std::u16string_view>& texts, const Phrases& phrases, bool independent) {
+  const phrase_search::EdgeTests both(phrases, texts, independent, true, true);
+  const phrase_search::EdgeTests begins(phrases, texts, independent, true, false);
+  int differ = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const bool b = phrase_search::BeginsWithAny(texts[i], phrases, independent);
+    const bool e = phrase_search::EndsWithAny(texts[i], phrases, independent);
+    differ += both.Begins(i) != b || both.Ends(i) != e || begins.Begins(i) != b || begins.Ends(i);
+  }
+  return differ;
+}
 
 TEST(PhraseMatching, TheScanSkipsPastLongMatchesWhileEveryOccurrenceCountsForAllPhrases) {
   struct Case {
@@ -108,10 +146,25 @@ TEST(PhraseMatching, OnePassOverTheTextCountsExactlyAsPhraseByPhrase) {
       const phrase_search::PhraseSet set(c.phrases, independent);
       EXPECT_EQ(set.ScanCount(c.text), phrase_search::ScanCount(c.text, c.phrases, independent));
       EXPECT_EQ(set.AllCount(c.text), phrase_search::AllCount(c.text, c.phrases, independent));
-      const phrase_search::PhraseEdges edges(c.phrases, independent);
-      EXPECT_EQ(edges.BeginsAny(c.text), phrase_search::BeginsWithAny(c.text, c.phrases, independent));
-      EXPECT_EQ(edges.EndsAny(c.text), phrase_search::EndsWithAny(c.text, c.phrases, independent));
+      EXPECT_EQ(EdgeTestsDiffer({c.text}, c.phrases, independent), 0);
+      EXPECT_EQ(CoveredAtOnce(c.text, c.phrases), CoveredOneByOne(c.text, c.phrases));
+      // Repeated, the list is long enough to be looked up all at once rather than phrase by phrase.
+      Phrases many;
+      for (int k = 0; k < 40; ++k) many.insert(many.end(), c.phrases.begin(), c.phrases.end());
+      EXPECT_EQ(CoveredAtOnce(c.text, many), CoveredOneByOne(c.text, c.phrases));
     }
+  // Texts that share their beginnings and endings, or are equal, tested together.
+  std::vector<std::u16string_view> texts;
+  Phrases all;
+  for (const Case& c : cases) {
+    texts.push_back(c.text);
+    all.insert(all.end(), c.phrases.begin(), c.phrases.end());
+  }
+  for (const Case& c : cases) texts.push_back(c.text);
+  for (bool independent : {false, true}) {
+    EXPECT_EQ(EdgeTestsDiffer(texts, all, independent), 0);
+    for (const Case& c : cases) EXPECT_EQ(EdgeTestsDiffer(texts, c.phrases, independent), 0);
+  }
 }
 
 // The same over every verse of both variants, with lists of letters, of words with their
@@ -143,22 +196,26 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
       for (bool independent : {false, true}) {
         SCOPED_TRACE(std::to_string(i) + (joined ? " joined" : " apart") + (independent ? " independent" : " substring"));
         const phrase_search::PhraseSet set(lists[i], independent);
-        const phrase_search::PhraseEdges edges(lists[i], independent);
         long long scanned = 0, all = 0;
         int differ = 0, begun = 0, ended = 0;
         for (const auto& line : text::VerseLines(joined)) {
-          const int scan = phrase_search::ScanCount(line, lists[i], independent);
-          const int sum = phrase_search::AllCount(line, lists[i], independent);
+          const std::int64_t scan = phrase_search::ScanCount(line, lists[i], independent);
+          const std::int64_t sum = phrase_search::AllCount(line, lists[i], independent);
           const bool begins = phrase_search::BeginsWithAny(line, lists[i], independent);
           const bool ends = phrase_search::EndsWithAny(line, lists[i], independent);
-          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum || edges.BeginsAny(line) != begins ||
-                    edges.EndsAny(line) != ends;
+          differ += set.ScanCount(line) != scan || set.AllCount(line) != sum;
           scanned += scan;
           all += sum;
           begun += begins;
           ended += ends;
         }
         EXPECT_EQ(differ, 0);
+        const auto& lines = text::VerseLines(joined);
+        EXPECT_EQ(EdgeTestsDiffer(std::vector<std::u16string_view>(lines.begin(), lines.end()), lists[i], independent), 0);
+        int uncovered = 0;
+        for (size_t k = 0; k < lines.size(); k += 7)
+          uncovered += CoveredAtOnce(lines[k], lists[i]) != CoveredOneByOne(lines[k], lists[i]);
+        EXPECT_EQ(uncovered, 0);
         EXPECT_GT(scanned, 0);
         if (!independent && i != 3) {  // the lists of words begin and end some verses
           EXPECT_GT(begun, 0);
@@ -168,6 +225,23 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
           EXPECT_GT(all, 0);
         }
       }
+}
+
+// A long list of empty phrases counts every position of a text once per phrase: beyond what 32
+// bits hold. 2^12 positions times 2^19 + 1 phrases is 2^31 + 2^12.
+TEST(PhraseMatching, CountsGoBeyondThirtyTwoBits) {
+  const std::u16string text(4096, u'ب');
+  const Phrases empties(524289, u"");
+  const phrase_search::PhraseSet set(empties, false);
+  const std::int64_t expected = 2147487744;
+  EXPECT_EQ(set.ScanCount(text), expected);
+  EXPECT_EQ(set.AllCount(text), expected);
+  // With a letter that does not occur there, nothing counts; with one that does, one more each.
+  Phrases more = empties;
+  more.push_back(u"ب");
+  const phrase_search::PhraseSet withLetter(more, false);
+  EXPECT_EQ(withLetter.ScanCount(text), expected + 4096);
+  EXPECT_EQ(withLetter.AllCount(text), expected + 4096);
 }
 
 TEST(PhraseMatching, BeginsAndEndsTestOnlyTheInnerSideInIndependentMatching) {
@@ -473,6 +547,22 @@ TEST_F(MultiPhraseTest, WithTheScopeSwitchOnlyTheRowsInTheTableAreSearchedInThei
   w.N4->Click();
   EXPECT_GT(rows(), 2);
   EXPECT_EQ(grid().Cell(0, rows()), u"6236");
+}
+
+// A verse counted more than 2^31 times is listed with its whole count: 65536 positions times
+// 32769 empty phrases (the scope switch searches a table row of that length).
+TEST_F(MultiPhraseTest, ACountBeyondThirtyTwoBitsIsListedAndShownWhole) {
+  phrases(Phrases(32769, u""));
+  substring();
+  scope(true);
+  for (ui::MenuItem* item : {w.N4, w.N5}) {
+    grid().SetRowCount(2);
+    f.WriteVerseRow(1, 1, std::u16string(65536, u'ب'));
+    item->Click();
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(grid().Cell(7, 1), u"2147549184");
+    EXPECT_EQ(endOfStatus(u"    مجموع التكرار 2147549184"), u"    مجموع التكرار 2147549184");
+  }
 }
 
 TEST_F(MultiPhraseTest, AnEmptyPhraseListsEveryVerseAsASubstringAndNoneIndependently) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "text/builtin_text.h"
 #include "text/tri.h"
@@ -117,13 +119,39 @@ TEST(TriLetters, CountsAgreeWithThePlainRulesOnRandomTexts) {
   std::u16string manyCrs(600000, u'\r');
   manyCrs.front() = manyCrs.back() = u'ب';
   EXPECT_EQ(Tri::nb_kalimat(manyCrs), 600000 - 1);
-  // The whole built-in text, one verse a line.
+  // The whole built-in text, one verse a line, joined and line by line.
   for (bool joined : {false, true}) {
     std::u16string whole;
     for (const auto& line : text::VerseLines(joined)) whole += line + u"\r\n";
     EXPECT_EQ(Tri::nb_harf(whole), 322604);
     EXPECT_EQ(Tri::nb_kalimat(whole), joined ? 77432 : 86966);
+    const std::vector<std::u16string_view> lines(text::VerseLines(joined).begin(), text::VerseLines(joined).end());
+    EXPECT_EQ(Tri::nb_kalimat_lines(lines), joined ? 77432 : 86966);
   }
+}
+
+// Counting lines one by one gives the count of the lines joined, each followed by CR LF: on
+// random lines (empty ones, lines without letters, blanks and CRs at their ends) and a table.
+TEST(TriLetters, WordCountOfLinesEqualsThatOfTheirJoinedText) {
+  const std::u16string alphabet = u"  \r\nاب1-";
+  std::mt19937 random(3);
+  for (int i = 0; i < 5000; ++i) {
+    std::vector<std::u16string> lines(random() % 6);
+    for (auto& line : lines)
+      for (int n = static_cast<int>(random() % 8); n > 0; --n) line += alphabet[random() % alphabet.size()];
+    std::u16string joined;
+    for (const auto& line : lines) joined += line + u"\r\n";
+    const std::vector<std::u16string_view> views(lines.begin(), lines.end());
+    ASSERT_EQ(Tri::nb_kalimat_lines(views), Tri::nb_kalimat(joined)) << i;
+  }
+  struct Case {
+    std::vector<std::u16string_view> lines;
+    int words;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0}, {{u"", u" 1 "}, 0}, {{u"بسم"}, 1}, {{u" بسم الله "}, 2}, {{u"بسم ", u"", u" الله"}, 5},
+      {{u"-", u"ب", u"-"}, 1}, {{u"ب", u"ب"}, 2}, {{u"ب  ", u"  ب"}, 4}, {{u"ب\rب"}, 2}};
+  for (const Case& c : cases) EXPECT_EQ(Tri::nb_kalimat_lines(c.lines), c.words) << c.lines.size();
 }
 
 TEST(TriLetters, NumberAll) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,83 @@ TEST(UiListBox, ClickHandlerRunsOnUserClicksOnly) {
   EXPECT_EQ(l.ItemIndex(), -1);
 }
 
+// Lines assigned for later are read in once, when the list is first read or changed, and never
+// when they are replaced or cleared before; a sorted list takes them at once, in its order.
+TEST(UiStrings, LinesAssignedForLaterComeWhenFirstNeeded) {
+  int calls = 0;
+  auto source = [&calls] {
+    ++calls;
+    return std::vector<std::u16string>{u"ب", u"ا"};
+  };
+  using Use = std::function<void(ui::Strings&)>;
+  const std::vector<std::pair<Use, std::vector<std::u16string>>> uses = {
+      {[](ui::Strings& s) { EXPECT_EQ(s.Count(), 2); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { EXPECT_EQ(s[1], u"ا"); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { s.Add(u"ت"); }, {u"ب", u"ا", u"ت"}},
+      {[](ui::Strings& s) { s.Delete(0); }, {u"ا"}},
+      {[](ui::Strings& s) { EXPECT_EQ(s.Text(), u"ب\r\nا\r\n"); }, {u"ب", u"ا"}},
+      {[](ui::Strings& s) { s.SetSorted(true); }, {u"ا", u"ب"}},
+  };
+  for (const auto& [use, lines] : uses) {
+    calls = 0;
+    ui::Strings s;
+    const std::uint64_t version = s.Version();
+    s.AssignLater(source);
+    EXPECT_EQ(s.Version(), version + 1);
+    EXPECT_EQ(calls, 0);
+    use(s);
+    EXPECT_EQ(s.items(), lines);
+    EXPECT_EQ(calls, 1);
+  }
+  calls = 0;
+  ui::Strings replaced, cleared, sorted;
+  replaced.AssignLater(source);
+  replaced.Assign(std::vector<std::u16string>{u"ت"});
+  cleared.AssignLater(source);
+  cleared.Clear();
+  EXPECT_EQ(replaced.items(), (std::vector<std::u16string>{u"ت"}));
+  EXPECT_TRUE(cleared.empty());
+  EXPECT_EQ(calls, 0);
+  sorted.SetSorted(true);
+  sorted.AssignLater(source);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(sorted.items(), (std::vector<std::u16string>{u"ا", u"ب"}));
+}
+
+// Deleting the selected lines at once leaves what deleting them one by one, last first, left:
+// the same lines and the current line alone selected while it is still in the list.
+TEST(UiListBox, DeletingTheSelectedLinesAtOnceEqualsOneByOne) {
+  struct Case {
+    std::vector<int> selected;
+    int current;
+  };
+  const std::vector<Case> cases = {
+      {{}, -1}, {{}, 3}, {{0, 2, 4, 6, 8}, 8}, {{0, 1, 2, 3, 4}, 1}, {{5, 6, 7, 8, 9}, 2}, {{9}, 9}, {{0}, 5},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 4}};
+  for (const Case& c : cases) {
+    ui::ListBox at(u"ListBox1"), one(u"ListBox2");
+    for (ui::ListBox* l : {&at, &one}) {
+      l->MultiSelect = true;
+      for (int i = 0; i < 10; ++i) l->Items.Add(u"line " + std::u16string(1, static_cast<char16_t>(u'0' + i)));
+      for (int i : c.selected) l->SetSelected(i, true);
+      if (c.current >= 0) l->SetSelected(c.current, true);
+    }
+    const std::vector<int> chosen = one.SelectedIndexes();
+    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) one.Items.Delete(*it);
+    const std::uint64_t version = at.Items.Version();
+    at.DeleteSelected();
+    EXPECT_EQ(linesOf(at), linesOf(one)) << c.current;
+    EXPECT_EQ(at.ItemIndex(), one.ItemIndex()) << c.current;
+    EXPECT_EQ(at.SelectedIndexes(), one.SelectedIndexes()) << c.current;
+    EXPECT_EQ(at.Items.Version(), version + (chosen.empty() ? 0 : 1)) << c.current;
+  }
+  ui::Strings s;
+  for (auto t : {u"a", u"b", u"c"}) s.Add(t);
+  EXPECT_THROW(s.DeleteIndexes({2, 1}), std::out_of_range);
+  EXPECT_THROW(s.DeleteIndexes({3}), std::out_of_range);
+  EXPECT_EQ(s.Count(), 3);
+}
+
 TEST(UiListBox, SortedAddKeepsOrderInsertDoesNotAndSortingOffKeepsOrder) {
   ui::ListBox l(u"ListBox1");
   l.SetSorted(true);
@@ -258,10 +337,21 @@ TEST(UiStrings, SortedListAgreesWithAPlainModelUnderMixedChanges) {
       }
       case 2:
         if (model.empty()) continue;
-        {
+        if (random() % 2) {
           int at = static_cast<int>(random() % model.size());
           s.Delete(at);
           model.erase(model.begin() + at);
+        } else {
+          // A set of lines at once (possibly none): one change, or none for an empty set.
+          std::vector<int> chosen;
+          const unsigned every = 1 + random() % 4;
+          for (int at = static_cast<int>(model.size()) - 1; at >= 0; --at)
+            if (random() % every == 0) {
+              chosen.insert(chosen.begin(), at);
+              model.erase(model.begin() + at);
+            }
+          s.DeleteIndexes(chosen);
+          if (chosen.empty()) --expectChanges;
         }
         break;
       case 3:

@@ -21,4 +21,6 @@ const std::vector<std::u16string>& VerseLines(bool wawJoined) {
   return wawJoined ? joined : apart;
 }
 
+std::vector<std::u16string> LoadVerseLines(bool wawJoined) { return load(wawJoined ? data::kJoinedLines : data::kApartLines); }
+
 }  // namespace text

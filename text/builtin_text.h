@@ -11,6 +11,8 @@ constexpr int kVerseCount = 6236;
 
 // The variant with the conjunction waw joined to the next word (wawJoined) or apart.
 const std::vector<std::u16string>& VerseLines(bool wawJoined);
+// The same lines as a list of one's own, read out of the program each time.
+std::vector<std::u16string> LoadVerseLines(bool wawJoined);
 
 // The verse with global verse index k (1 to 6236) of a variant.
 inline const std::u16string& Verse(int k, bool wawJoined) { return VerseLines(wawJoined).at(static_cast<size_t>(k - 1)); }

@@ -13,7 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class StringGrid;
@@ -39,6 +41,8 @@ bool includ_harf(const std::u16string& s);
 // The word count: 0 without letters; else, from the first to the last letter, the blanks
 // followed by a non-blank and every CR, plus 1.
 int nb_kalimat(const std::u16string& s);
+// nb_kalimat of the lines each followed by CR LF, without joining them.
+int nb_kalimat_lines(std::span<const std::u16string_view> lines);
 // The letters of s in their order, every other code unit left out.
 std::u16string khalam(const std::u16string& s);
 // The digits of s, joined in their order and read as one decimal number (each digit by its

@@ -214,6 +214,45 @@ int nb_kalimat(const std::u16string& s) {
   return n;
 }
 
+namespace {
+
+// The word separators of line[from, to): a blank followed by a non-blank, or a CR. The unit
+// after `to` is no blank: a letter, or the CR that ends the line.
+int separators(std::u16string_view line, size_t from, size_t to) {
+  int n = 0;
+  for (size_t i = from; i < to; ++i)
+    n += static_cast<int>((line[i] == u' ' && (i + 1 == to || line[i + 1] != u' ')) || line[i] == u'\r');
+  return n;
+}
+
+}  // namespace
+
+int nb_kalimat_lines(std::span<const std::u16string_view> lines) {
+  const auto& k = classes();
+  // The first letter (line, place) and the last.
+  size_t firstLine = 0, first = 0;
+  for (; firstLine < lines.size(); ++firstLine) {
+    const std::u16string_view l = lines[firstLine];
+    for (first = 0; first < l.size() && k[l[first]] != kHarf; ++first) {
+    }
+    if (first < l.size()) break;
+  }
+  if (firstLine == lines.size()) return 0;
+  size_t lastLine = lines.size() - 1, last = 0;
+  for (;; --lastLine) {
+    const std::u16string_view l = lines[lastLine];
+    for (last = l.size(); last > 0 && k[l[last - 1]] != kHarf; --last) {
+    }
+    if (last > 0) break;
+  }
+  --last;  // the place of the last letter
+  if (firstLine == lastLine) return 1 + separators(lines[firstLine], first, last);
+  // Every line before the last one ends with a CR that counts.
+  int n = 1 + separators(lines[firstLine], first, lines[firstLine].size()) + 1;
+  for (size_t i = firstLine + 1; i < lastLine; ++i) n += separators(lines[i], 0, lines[i].size()) + 1;
+  return n + separators(lines[lastLine], 0, last);
+}
+
 std::u16string khalam(const std::u16string& s) {
   const auto& k = classes();
   std::u16string out;

@@ -160,12 +160,10 @@ void TForm8::PopupMenu1Popup() {
 }
 
 void TForm8::N1Click() {
+  // The hidden index goes with its line.
   const std::vector<int> chosen = ListBox3->SelectedIndexes();
-  // From the last line to the first, the hidden index going with its line.
-  for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-    ListBox3->Items.Delete(*it);
-    ListBox4->Items.Delete(*it);
-  }
+  ListBox3->Items.DeleteIndexes(chosen);
+  ListBox4->Items.DeleteIndexes(chosen);
   ShowCount();
 }
 

@@ -28,16 +28,16 @@ bool MatchAt(std::u16string_view text, std::u16string_view phrase, size_t pos, b
   return !letterAt(text, p - 1) && !letterAt(text, p + static_cast<std::ptrdiff_t>(L));
 }
 
-int Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent) {
+std::int64_t Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent) {
   if (!phrase.empty()) return search_core::CountOccurrences(text, phrase, independent);
-  int count = 0;
+  std::int64_t count = 0;
   for (size_t pos = 0; pos < text.size(); ++pos) count += MatchAt(text, phrase, pos, independent);
   return count;
 }
 
-int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
+std::int64_t ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
   const size_t length = text.size();
-  int c = 0;
+  std::int64_t c = 0;
   size_t p = 0;  // the position of the pass, counted from 1
   while (p < length) {
     ++p;
@@ -52,10 +52,10 @@ int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases,
   return c;
 }
 
-int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
-  int c = 0;
+std::int64_t AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
+  std::int64_t c = 0;
   for (const std::u16string& phrase : phrases) {
-    const int k = Occurrences(text, phrase, independent);
+    const std::int64_t k = Occurrences(text, phrase, independent);
     if (k == 0) return 0;
     c += k;
   }
@@ -187,24 +187,24 @@ inline bool PhraseSet::Matches(std::u16string_view text, size_t pos, const Node&
   return !independent_ || after >= text.size() || !Tri::harf_table()[text[after]];
 }
 
-int PhraseSet::ScanCount(std::u16string_view text) const {
+std::int64_t PhraseSet::ScanCount(std::u16string_view text) const {
   if (count_ == 0) return 0;
   const auto& harf = Tri::harf_table();
   constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   const std::uint32_t* const terms = termIndex_.data();
   const size_t length = text.size();
-  int c = 0;
+  std::int64_t c = 0;
   if (longest_ <= 1) {
     // No phrase moves the pass (letters, say): every phrase counts at every position where it
     // matches, and the phrases of a position are those of the root and of its one child.
     const Node& root = nodes_[0];
-    const int empties = static_cast<int>(root.termEnd - root.terms);
+    const std::int64_t empties = root.termEnd - root.terms;
     for (size_t pos = 0; pos < length; ++pos) {
       if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
       if (empties > 0 && Matches(text, pos, root)) c += empties;
       const std::uint32_t node = Child(0, text[pos]);
       if (node != 0 && Matches(text, pos, nodes_[node]))
-        c += static_cast<int>(nodes_[node].termEnd - nodes_[node].terms);
+        c += nodes_[node].termEnd - nodes_[node].terms;
     }
     return c;
   }
@@ -246,9 +246,9 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
         const std::uint32_t* first = terms + short_[i]->terms;
         const std::uint32_t* last = terms + short_[i]->termEnd;
         if (last - first == 1)  // the usual case: a phrase that is listed once
-          c += static_cast<int>(*first >= k && *first < best);
+          c += *first >= k && *first < best;
         else
-          c += static_cast<int>(std::lower_bound(first, last, best) - std::lower_bound(first, last, k));
+          c += std::lower_bound(first, last, best) - std::lower_bound(first, last, k);
       }
       if (best == kNone) break;
       ++c;
@@ -259,14 +259,14 @@ int PhraseSet::ScanCount(std::u16string_view text) const {
   return c;
 }
 
-int PhraseSet::AllCount(std::u16string_view text) const {
+std::int64_t PhraseSet::AllCount(std::u16string_view text) const {
   if (count_ == 0) return 0;
   // Most texts lack one of the first phrases already: they are out without the pass.
   for (const std::u16string& phrase : first_)
     if (Occurrences(text, phrase, independent_) == 0) return 0;
   const auto& harf = Tri::harf_table();
   const size_t length = text.size();
-  long long sum = 0;
+  std::int64_t sum = 0;
   for (size_t pos = 0; pos < length; ++pos) {
     if (independent_ && pos > 0 && harf[text[pos - 1]]) continue;
     std::uint32_t node = 0;
@@ -284,35 +284,208 @@ int PhraseSet::AllCount(std::u16string_view text) const {
   const bool every = touched_.size() == ending_;
   for (std::uint32_t node : touched_) hits_[node] = 0;
   touched_.clear();
-  return every ? static_cast<int>(sum) : 0;
+  return every ? sum : 0;
 }
 
-bool PhraseSet::BeginsAny(std::u16string_view text) const {
-  std::uint32_t node = 0;
-  for (size_t d = 0;; ++d) {
-    const Node& n = nodes_[node];
-    if (n.termEnd > n.terms && Matches(text, 0, n)) return true;
-    if (d >= text.size()) return false;
-    node = Child(node, text[d]);
-    if (node == 0) return false;
+// ------------------------------------------------------------------------ the piece table
+
+namespace {
+
+// Polynomial hashes modulo 2^64 of the code units (each plus one, so that length counts):
+// the hash of a piece comes out of the hashes of the text's beginnings in constant time. Equal
+// hashes are always confirmed by comparing the texts, so a collision costs time, never a
+// wrong answer.
+constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t HashText(std::u16string_view text) {
+  std::uint64_t h = 0;
+  for (char16_t c : text) h = h * kBase + c + 1u;
+  return h;
+}
+
+// The slot of a hash: its bits mixed, the top ones taken.
+size_t SlotOf(std::uint64_t hash, unsigned bits) {
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return static_cast<size_t>(hash >> (64 - bits));
+}
+
+unsigned BitsOf(size_t slots) {
+  unsigned bits = 0;
+  while ((size_t{1} << bits) < slots) ++bits;
+  return bits;
+}
+
+constexpr std::uint32_t kNoPiece = std::numeric_limits<std::uint32_t>::max();
+
+// present[L]: some phrase of the list has L code units (L up to `cap`).
+std::vector<char> LengthsOf(std::span<const std::u16string> phrases, size_t cap) {
+  std::vector<char> present(cap + 1, 0);
+  for (const std::u16string& p : phrases)
+    if (p.size() <= cap) present[p.size()] = 1;
+  return present;
+}
+
+}  // namespace
+
+void PieceTable::Begin(std::u16string_view text) {
+  text_ = text;
+  prefix_.resize(text.size() + 1);
+  prefix_[0] = 0;
+  for (size_t k = 0; k < text.size(); ++k) prefix_[k + 1] = prefix_[k] * kBase + text[k] + 1u;
+  if (powers_.empty()) powers_.push_back(1);
+  while (powers_.size() <= text.size()) powers_.push_back(powers_.back() * kBase);
+}
+
+std::uint64_t PieceTable::HashOf(size_t start, size_t length) const {
+  return prefix_[start + length] - prefix_[start] * powers_[length];
+}
+
+std::uint32_t PieceTable::Find(std::uint64_t hash, std::u16string_view piece) const {
+  if (slots_.empty()) return kNoPiece;
+  const size_t mask = slots_.size() - 1;
+  for (size_t s = SlotOf(hash, bits_);; s = (s + 1) & mask) {
+    const Slot& slot = slots_[s];
+    if (slot.piece == 0) return kNoPiece;
+    if (slot.check != static_cast<std::uint32_t>(hash)) continue;
+    const Piece& p = pieces_[slot.piece - 1];
+    if (p.hash == hash && p.text == piece) return slot.piece - 1;
   }
 }
 
-std::vector<std::u16string> PhraseEdges::Backwards(std::span<const std::u16string> phrases) {
-  std::vector<std::u16string> out;
-  out.reserve(phrases.size());
-  for (const std::u16string& p : phrases) out.emplace_back(p.rbegin(), p.rend());
-  return out;
+void PieceTable::Grow() {
+  slots_.assign(std::max<size_t>(1024, slots_.size() * 2), Slot{});
+  bits_ = BitsOf(slots_.size());
+  for (size_t i = 0; i < pieces_.size(); ++i) Place(static_cast<std::uint32_t>(i));
 }
 
-PhraseEdges::PhraseEdges(std::span<const std::u16string> phrases, bool independent)
-    : begins_(phrases, independent), ends_(Backwards(phrases), independent) {}
+void PieceTable::Place(std::uint32_t id) {
+  const std::uint64_t hash = pieces_[id].hash;
+  size_t s = SlotOf(hash, bits_);
+  while (slots_[s].piece != 0) s = (s + 1) & (slots_.size() - 1);
+  slots_[s] = {id + 1, static_cast<std::uint32_t>(hash)};
+}
 
-bool PhraseEdges::EndsAny(std::u16string_view text) const {
-  // Read backwards, the end of the text is a beginning, and the code unit before a phrase the
-  // one after it.
-  const std::u16string backwards(text.rbegin(), text.rend());
-  return ends_.BeginsAny(backwards);
+std::uint32_t PieceTable::Add(size_t start, size_t length) {
+  const std::uint64_t hash = HashOf(start, length);
+  const std::u16string_view piece = text_.substr(start, length);
+  if (const std::uint32_t known = Find(hash, piece); known != kNoPiece) return known;
+  if (2 * (pieces_.size() + 1) > slots_.size()) Grow();
+  const auto id = static_cast<std::uint32_t>(pieces_.size());
+  pieces_.push_back({hash, piece});
+  longest_ = std::max(longest_, length);
+  const std::uint64_t bit = hash >> (64 - kFilterBits);
+  filter_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  Place(id);
+  return id;
+}
+
+std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases) const {
+  std::vector<char> found(pieces_.size(), 0);
+  if (pieces_.empty()) return found;
+  for (const std::u16string& p : phrases) {
+    if (p.size() > longest_) continue;
+    const std::uint64_t hash = HashText(p);
+    if (!MayHold(hash)) continue;
+    if (const std::uint32_t at = Find(hash, p); at != kNoPiece) found[at] = 1;
+  }
+  return found;
+}
+
+EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts,
+                     bool independent, bool begins, bool ends) {
+  if (phrases.empty() || (!begins && !ends)) {
+    if (begins) begins_.assign(texts.size(), 0);
+    if (ends) ends_.assign(texts.size(), 0);
+    return;
+  }
+  size_t longest = 0;
+  for (std::u16string_view t : texts) longest = std::max(longest, t.size());
+  const std::vector<char> lengths = LengthsOf(phrases, longest);
+  const auto& harf = Tri::harf_table();
+  // The beginnings and endings of every text that a phrase of the list could be: of a length
+  // some phrase has and, independently, with no letter right after (before) them. Both kinds
+  // go into one table, so the list passes once.
+  PieceTable table;
+  struct Edges {
+    bool asked, atEnd;
+    std::vector<std::uint32_t> pieces;
+    std::vector<size_t> first;
+  };
+  Edges kinds[2] = {{begins, false, {}, {}}, {ends, true, {}, {}}};
+  for (Edges& e : kinds) e.first.assign(texts.size() + 1, 0);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::u16string_view t = texts[i];
+    const size_t n = t.size();
+    table.Begin(t);
+    for (Edges& e : kinds) {
+      e.first[i] = e.pieces.size();
+      if (!e.asked) continue;
+      for (size_t L = 0; L <= n; ++L) {
+        if (!lengths[L]) continue;
+        if (independent && L < n && harf[e.atEnd ? t[n - L - 1] : t[L]]) continue;
+        e.pieces.push_back(table.Add(e.atEnd ? n - L : 0, L));
+      }
+    }
+  }
+  for (Edges& e : kinds) e.first[texts.size()] = e.pieces.size();
+  const std::vector<char> phrase = table.Phrases(phrases);
+  for (Edges& e : kinds) {
+    if (!e.asked) continue;
+    std::vector<char>& listed = e.atEnd ? ends_ : begins_;
+    listed.assign(texts.size(), 0);
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t k = e.first[i]; k < e.first[i + 1] && !listed[i]; ++k) listed[i] = phrase[e.pieces[k]];
+  }
+}
+
+std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases) {
+  std::vector<std::pair<int, int>> ranges;
+  const size_t n = text.size();
+  if (n == 0 || phrases.empty()) return ranges;
+  const std::vector<char> lengths = LengthsOf(phrases, n);
+  const size_t kinds = static_cast<size_t>(std::count(lengths.begin() + 1, lengths.end(), 1));
+  // reach[p]: the farthest end of a phrase that occurs at p (p itself when none does).
+  std::vector<std::uint32_t> reach(n, 0);
+  if (phrases.size() < 16 * kinds) {
+    // A few phrases: each looked for along the text.
+    for (const std::u16string& phrase : phrases) {
+      if (phrase.empty() || phrase.size() > n) continue;
+      for (size_t p = text.find(phrase); p != std::u16string_view::npos; p = text.find(phrase, p + 1))
+        reach[p] = std::max(reach[p], static_cast<std::uint32_t>(p + phrase.size()));
+    }
+  } else {
+    // Many: every piece of the text of a length some phrase has goes into one table, and the
+    // list passes through it once.
+    struct At {
+      std::uint32_t start, length, piece;
+    };
+    PieceTable table;
+    table.Begin(text);
+    std::vector<At> at;
+    for (size_t L = 1; L <= n; ++L) {
+      if (!lengths[L]) continue;
+      for (size_t start = 0; start + L <= n; ++start)
+        at.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(L), table.Add(start, L)});
+    }
+    const std::vector<char> phrase = table.Phrases(phrases);
+    for (const At& a : at)
+      if (phrase[a.piece]) reach[a.start] = std::max(reach[a.start], a.start + a.length);
+  }
+  // The union: a range goes on while the next start lies inside it or right after it.
+  size_t end = 0;
+  for (size_t p = 0; p < n; ++p) {
+    if (reach[p] <= p) continue;
+    if (!ranges.empty() && p <= end) {
+      end = std::max<size_t>(end, reach[p]);
+      ranges.back().second = static_cast<int>(end) - ranges.back().first;
+    } else {
+      ranges.push_back({static_cast<int>(p), static_cast<int>(reach[p] - p)});
+      end = reach[p];
+    }
+  }
+  return ranges;
 }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {

@@ -1,13 +1,15 @@
 // The matching rules of the phrase list window's searches, free of any window: a phrase
 // matches at a position of a text by plain comparison (substring matching) or, with
 // independent matching, only where the code units on both sides of it are not letters (the
-// ends of the text count as non-letters). Positions are 0-based here.
+// ends of the text count as non-letters). Positions are 0-based here. Counts are 64-bit: a long
+// list of short or empty phrases counts a verse billions of times.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace phrase_search {
@@ -18,17 +20,17 @@ bool MatchAt(std::u16string_view text, std::u16string_view phrase, size_t pos, b
 
 // Occurrences of the phrase at the positions 0 .. length-1 of the text, overlapping ones all
 // counted.
-int Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent);
+std::int64_t Occurrences(std::u16string_view text, std::u16string_view phrase, bool independent);
 
 // The scan count of "at least one phrase": one pass over the text; at each position the
 // phrases are tried in list order, and a match of a phrase longer than one code unit moves
 // the position past it at once, so that the phrases after it are tried there and the next
 // pass starts one further on. 0 when nothing matches.
-int ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
+std::int64_t ScanCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
 
 // The sum of every phrase's occurrences, or 0 as soon as one phrase does not occur (an empty
 // list gives 0 too).
-int AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
+std::int64_t AllCount(std::u16string_view text, std::span<const std::u16string> phrases, bool independent);
 
 // The phrase list prepared once for the counting searches: the phrases in one tree of their
 // code units, so that one pass over a text finds, at each position, every phrase that matches
@@ -38,11 +40,9 @@ class PhraseSet {
   PhraseSet(std::span<const std::u16string> phrases, bool independent);
 
   // The scan count of "at least one phrase" (ScanCount).
-  int ScanCount(std::u16string_view text) const;
+  std::int64_t ScanCount(std::u16string_view text) const;
   // The sum of every phrase's occurrences, 0 when one of them does not occur (AllCount).
-  int AllCount(std::u16string_view text) const;
-  // Some phrase begins the text (BeginsWithAny).
-  bool BeginsAny(std::u16string_view text) const;
+  std::int64_t AllCount(std::u16string_view text) const;
 
  private:
   // A node stands for the first `depth` code units of some phrases. The tree holds a node only
@@ -83,19 +83,72 @@ class PhraseSet {
   mutable std::vector<std::uint32_t> touched_;
 };
 
-// The phrase list prepared once for the begins and ends searches: the phrases in one tree and,
-// read backwards, in another, so that each verse is tested at its two ends once however long
-// the list. Its answers are exactly those of BeginsWithAny and EndsWithAny below.
-class PhraseEdges {
+// Pieces of a few texts, each kept once by its content, and a phrase list looked up among
+// them: which of the pieces are phrases of the list. Building costs a pass over the pieces and
+// one over the phrases' code units, however long the list; nothing of the list is kept. The
+// texts are held as views: they must outlive the table.
+class PieceTable {
  public:
-  PhraseEdges(std::span<const std::u16string> phrases, bool independent);
-  bool BeginsAny(std::u16string_view text) const { return begins_.BeginsAny(text); }
-  bool EndsAny(std::u16string_view text) const;
+  // The pieces added next are of this text.
+  void Begin(std::u16string_view text);
+  // Adds the piece text[start, start + length) of the current text and returns its number; a
+  // piece equal to one added before keeps that one's number.
+  std::uint32_t Add(size_t start, size_t length);
+  size_t Count() const { return pieces_.size(); }
+  // For every piece by its number: some phrase equals it.
+  std::vector<char> Phrases(std::span<const std::u16string> phrases) const;
 
  private:
-  static std::vector<std::u16string> Backwards(std::span<const std::u16string> phrases);
-  PhraseSet begins_, ends_;
+  struct Piece {
+    std::uint64_t hash;
+    std::u16string_view text;  // the piece itself
+  };
+  // A place of the open-addressing table: the piece's number + 1 (0: free) and the low bits
+  // of its hash, which turn most other pieces away without reading them.
+  struct Slot {
+    std::uint32_t piece = 0, check = 0;
+  };
+  std::uint64_t HashOf(size_t start, size_t length) const;
+  std::uint32_t Find(std::uint64_t hash, std::u16string_view piece) const;
+  void Grow();
+  void Place(std::uint32_t id);
+  // A bit for every hash some piece has (its top bits): most phrases that are no piece are
+  // turned away here, in a table small enough to stay near the processor.
+  bool MayHold(std::uint64_t hash) const {
+    const std::uint64_t bit = hash >> (64 - kFilterBits);
+    return (filter_[bit >> 6] >> (bit & 63)) & 1;
+  }
+  static constexpr unsigned kFilterBits = 20;
+  std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(size_t{1} << (kFilterBits - 6), 0);
+  std::vector<Piece> pieces_;
+  std::vector<Slot> slots_;
+  unsigned bits_ = 0;  // slots_ has 2^bits_ places
+  std::u16string_view text_;
+  std::vector<std::uint64_t> prefix_;  // hashes of the current text's beginnings
+  std::vector<std::uint64_t> powers_;
+  size_t longest_ = 0;
 };
+
+// The begins and ends tests of a phrase list against the texts a search goes through, prepared
+// at once for all of them: their beginnings (endings) where a phrase could begin (end) them
+// are the pieces of one table through which the list passes once. Answers are exactly those
+// of BeginsWithAny and EndsWithAny.
+class EdgeTests {
+ public:
+  EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts, bool independent,
+            bool begins, bool ends);
+  // Text i begins (ends) with some phrase; false for a test not prepared.
+  bool Begins(size_t i) const { return i < begins_.size() && begins_[i] != 0; }
+  bool Ends(size_t i) const { return i < ends_.size() && ends_[i] != 0; }
+
+ private:
+  std::vector<char> begins_, ends_;
+};
+
+// The ranges of the text that some non-empty phrase of the list covers where it occurs (every
+// occurrence, overlapping ones included, as plain substrings): the union as ascending,
+// disjoint, non-touching pairs of start and length.
+std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases);
 
 // Some phrase begins (ends) the text. Independently, only the code unit after (before) the
 // phrase is tested, so a phrase equal to the whole text begins and ends it in either mode.

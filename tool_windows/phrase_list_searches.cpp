@@ -2,7 +2,12 @@
 // active text variant (or, with the scope switch on, in the rows now in the verse table), write
 // the verses found into the main window's verse table, show the first with every phrase in red
 // and publish the status line.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "main_window/main_window.h"
@@ -17,16 +22,28 @@ namespace {
 struct Found {
   int index = 0;
   std::u16string text;
-  int count = 0;
+  std::int64_t count = 0;
 };
 
 // The sixth ordering option as the counting searches add it (no leading blank).
 constexpr const char16_t* kCountsOption = u"التكرار";
 
-// The frame of every search. `rule` gives a verse's count (0: not listed). Counting searches
-// fill the repetition column with it, show the column and add the sixth ordering option; the
-// others keep the column's cells, hide it and remove that option.
-void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16string&)>& rule) {
+// array[1..] := the phrases (entry 0 empty). The strings already there are written over, so a
+// search after another takes no new room for them.
+void CopyFromOne(std::vector<std::u16string>& array, const std::vector<std::u16string>& phrases) {
+  array.resize(1 + phrases.size());
+  array[0].clear();
+  std::copy(phrases.begin(), phrases.end(), array.begin() + 1);
+}
+
+// A verse's count by the search's rule (0: not listed), by its place among the sources.
+using Rule = std::function<std::int64_t(size_t source)>;
+
+// The frame of every search. `prepare` is given the source texts and readies the rule once for
+// all of them. Counting searches fill the repetition column with the count, show the column
+// and add the sixth ordering option; the others keep the column's cells, hide it and remove
+// that option.
+void RunSearch(TForm4& w, bool counting, const std::function<Rule(std::span<const std::u16string_view>)>& prepare) {
   TForm1& f = *w.Forms.Form1;
   ui::StringGrid& grid = *f.StringGrid1;
   const bool scope = f.N88 && f.N88->Checked;
@@ -34,8 +51,7 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
 
   const std::vector<std::u16string>& phrases = w.ListBox1->Items.items();
   f.Unit1.n = static_cast<int>(phrases.size());
-  f.Unit1.ar3ibara2.assign(1, std::u16string());
-  f.Unit1.ar3ibara2.insert(f.Unit1.ar3ibara2.end(), phrases.begin(), phrases.end());
+  CopyFromOne(f.Unit1.ar3ibara2, phrases);
 
   const ui::Strings& variant = f.ActiveVariant();
   const int m = scope ? grid.RowCount() - 1 : variant.Count();
@@ -44,18 +60,24 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
   gauge.Visible = true;
   gauge.Changed();
 
+  // The sources: the texts are read in place (the table is rewritten only after the scan).
+  std::vector<std::u16string_view> texts(static_cast<size_t>(m));
+  for (int i = 1; i <= m; ++i) texts[static_cast<size_t>(i - 1)] = scope ? grid.Cell(4, i) : variant[i - 1];
+  const Rule rule = prepare(texts);
+
   std::vector<Found> found;
   for (int i = 1; i <= m; ++i) {
-    const std::u16string& text = scope ? grid.Cell(4, i) : variant[i - 1];
-    const int index = scope ? search_frame::CellNumber(f, 0, i) : i;
     gauge.SetProgress(i);
-    if (const int c = rule(text); c > 0) found.push_back({index, text, c});
+    if (const std::int64_t c = rule(static_cast<size_t>(i - 1)); c > 0) {
+      const int index = scope ? search_frame::CellNumber(f, 0, i) : i;
+      found.push_back({index, std::u16string(texts[static_cast<size_t>(i - 1)]), c});
+    }
   }
 
   const int j = static_cast<int>(found.size());
   if (j > 0) {
     if (grid.RowCount() < j + 1) grid.SetRowCount(j + 1);
-    long long S = 0;
+    std::int64_t S = 0;
     for (int r = 1; r <= j; ++r) {
       const Found& v = found[static_cast<size_t>(r - 1)];
       // The searches without counts keep the number the row held, and write 0 where it held
@@ -88,36 +110,51 @@ void RunSearch(TForm4& w, bool counting, const std::function<int(const std::u16s
 }  // namespace
 
 void TForm4::N4Click() {
-  const phrase_search::PhraseSet phrases(ListBox1->Items.items(), Independent());
-  RunSearch(*this, true, [&](const std::u16string& text) { return phrases.ScanCount(text); });
+  const bool independent = Independent();
+  std::optional<phrase_search::PhraseSet> set;
+  RunSearch(*this, true, [&](std::span<const std::u16string_view> texts) -> Rule {
+    set.emplace(ListBox1->Items.items(), independent);
+    return [&, texts](size_t i) { return set->ScanCount(texts[i]); };
+  });
 }
 
 void TForm4::N5Click() {
-  const phrase_search::PhraseSet phrases(ListBox1->Items.items(), Independent());
-  RunSearch(*this, true, [&](const std::u16string& text) { return phrases.AllCount(text); });
+  const bool independent = Independent();
+  std::optional<phrase_search::PhraseSet> set;
+  RunSearch(*this, true, [&](std::span<const std::u16string_view> texts) -> Rule {
+    set.emplace(ListBox1->Items.items(), independent);
+    return [&, texts](size_t i) { return set->AllCount(texts[i]); };
+  });
 }
 
 void TForm4::N1Click() { bid(1); }
 void TForm4::N2Click() { bid(2); }
 
+namespace {
+
+// The begins and ends searches: the list's beginnings and endings of every source prepared at
+// once; a source is listed when it passes the tests asked for.
+Rule EdgeRule(TForm4& w, std::span<const std::u16string_view> texts, bool begins, bool ends,
+              std::optional<phrase_search::EdgeTests>& tests) {
+  tests.emplace(w.ListBox1->Items.items(), texts, w.RadioButton2->Checked, begins, ends);
+  return [&tests, begins, ends](size_t i) -> std::int64_t {
+    return (!begins || tests->Begins(i)) && (!ends || tests->Ends(i));
+  };
+}
+
+}  // namespace
+
 void TForm4::bid(ui::Word u) {
-  const auto& phrases = ListBox1->Items.items();
-  ar3ibara.assign(1, std::u16string());
-  ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
-  const phrase_search::PhraseEdges edges(phrases, Independent());
-  RunSearch(*this, false, [&](const std::u16string& text) {
-    return u == 1 ? edges.BeginsAny(text) : edges.EndsAny(text);
+  std::optional<phrase_search::EdgeTests> tests;
+  RunSearch(*this, false, [&](std::span<const std::u16string_view> texts) {
+    return EdgeRule(*this, texts, u == 1, u != 1, tests);
   });
 }
 
 void TForm4::N3Click() {
-  // The begins and ends lists are the same phrases, each once in the highlight list.
-  const auto& phrases = ListBox1->Items.items();
-  ar3ibara.assign(1, std::u16string());
-  ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
-  ar3ibara.insert(ar3ibara.end(), phrases.begin(), phrases.end());
-  const phrase_search::PhraseEdges edges(phrases, Independent());
-  RunSearch(*this, false, [&](const std::u16string& text) {
-    return edges.BeginsAny(text) && edges.EndsAny(text);
+  // The begins and ends tests take the same phrases, each once in the highlight list.
+  std::optional<phrase_search::EdgeTests> tests;
+  RunSearch(*this, false, [&](std::span<const std::u16string_view> texts) {
+    return EdgeRule(*this, texts, true, true, tests);
   });
 }

@@ -167,9 +167,7 @@ void TForm4::idhafa(const std::u16string& s) {
 void TForm4::BitBtn1Click() { idhafa(Edit1->Text); }
 
 void TForm4::BitBtn2Click() {
-  const std::vector<int> chosen = ListBox1->SelectedIndexes();
-  // From the last to the first, so the positions still to delete do not move.
-  for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) ListBox1->Items.Delete(*it);
+  ListBox1->DeleteSelected();
   ShowCount();
 }
 

@@ -90,11 +90,9 @@ class TForm4 : public ui::Form {
   void N2Click();
   // Verses that begin with one of the phrases and end with one of them.
   void N3Click();
-  // The begins search when u = 1, the ends search for any other value.
+  // The begins search when u = 1, the ends search for any other value. The begins and ends
+  // searches compare the list's own lines: they keep no copy of them.
   void bid(ui::Word u);
-  // The phrases as the begins and ends searches compare them: ar3ibara[1..n] (entry 0 unused);
-  // N3 holds them twice, [1..n] for the begin test and [n+1..2n] for the end test.
-  std::vector<std::u16string> ar3ibara;
 
   // The other windows of the program.
   ProgramForms& Forms;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -20,13 +21,12 @@ namespace {
 // Where the quick comparison applies: ASCII and the Arabic block.
 constexpr char16_t kSimpleLimit = 0x0700;
 
-struct Order {
-  std::unique_ptr<icu::Collator> collator;
-  // For "simple" code units, the rank of their primary weight (1 and up), 0 for all others. A
-  // simple unit stands alone in the collation: one collation element with a primary weight,
-  // in no contraction among simple units, without decomposition. Two texts made of simple
-  // units compare as their primary rank sequences do, then as their secondary ones, so the
-  // collator is asked only about the others.
+// For "simple" code units, the rank of their primary weight (1 and up), 0 for all others. A
+// simple unit stands alone in the collation: one collation element with a primary weight, in
+// no contraction among simple units, without decomposition. Two texts made of simple units
+// compare as their primary rank sequences do, then as their secondary ones, so the collator is
+// asked only about the others.
+struct Ranks {
   std::array<std::uint16_t, kSimpleLimit> rank{};
   // The rank of the secondary weight among the units of one primary weight.
   std::array<std::uint16_t, kSimpleLimit> secondary{};
@@ -56,14 +56,14 @@ UCollationResult compareUnits(const icu::Collator& c, const char16_t* a, int32_t
   return c.compare(reinterpret_cast<const UChar*>(a), na, reinterpret_cast<const UChar*>(b), nb, status);
 }
 
-void rankSimpleUnits(Order& order) {
-  auto* rules = dynamic_cast<icu::RuleBasedCollator*>(order.collator.get());
+void rankSimpleUnits(const icu::Collator& collator, Ranks& order) {
+  auto* rules = dynamic_cast<const icu::RuleBasedCollator*>(&collator);
   if (!rules) return;
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeSet contractions, expansions;
   ucol_getContractionsAndExpansions(rules->toUCollator(), contractions.toUSet(), expansions.toUSet(), true, &status);
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-  std::unique_ptr<icu::Collator> primary(order.collator->clone());
+  std::unique_ptr<icu::Collator> primary(collator.clone());
   if (U_FAILURE(status) || !nfd || !primary) return;
   primary->setStrength(icu::Collator::PRIMARY);
 
@@ -101,7 +101,7 @@ void rankSimpleUnits(Order& order) {
   for (char16_t c = 0x20; c < kSimpleLimit; ++c)
     if (candidate[c]) units.push_back(c);
   std::stable_sort(units.begin(), units.end(), [&](char16_t a, char16_t b) {
-    return compareUnits(*order.collator, &a, 1, &b, 1) == UCOL_LESS;
+    return compareUnits(collator, &a, 1, &b, 1) == UCOL_LESS;
   });
   // Units with one primary weight form a group (a letter and its variants, such as teh and
   // teh marbuta); within it the secondary weight ranks them.
@@ -111,7 +111,7 @@ void rankSimpleUnits(Order& order) {
     if (group == 0 || compareUnits(*primary, &last, 1, &c, 1) == UCOL_LESS) {
       ++group;
       level2 = 0;
-    } else if (compareUnits(*order.collator, &last, 1, &c, 1) == UCOL_LESS) {
+    } else if (compareUnits(collator, &last, 1, &c, 1) == UCOL_LESS) {
       ++level2;
     }
     order.rank[c] = group;
@@ -120,17 +120,44 @@ void rankSimpleUnits(Order& order) {
   }
 }
 
-const Order& order() {
-  static const Order o = [] {
-    Order made;
-    made.collator = makeCollator();
-    if (made.collator) rankSimpleUnits(made);
-    return made;
-  }();
-  return o;
+// The collator, made once.
+const icu::Collator* collator() {
+  static const std::unique_ptr<icu::Collator> c = makeCollator();
+  return c.get();
 }
 
-bool allSimple(const Order& o, const char16_t* p, size_t n) {
+std::atomic<const Ranks*>& publishedRanks() {
+  static std::atomic<const Ranks*> ranks{nullptr};
+  return ranks;
+}
+
+// The ranks as they stand: none at all (every unit then goes to the collator, which orders
+// exactly as the ranks do, only more slowly) until sorting first asks for them.
+const Ranks& ranks() {
+  static const Ranks none;
+  const Ranks* r = publishedRanks().load(std::memory_order_acquire);
+  return r ? *r : none;
+}
+
+// The ranks, worked out now if they were not yet. Their scan of the collator's contractions is
+// the longest part of preparing the order, and a small sorted list (the letter box) never
+// needs it.
+const Ranks& rankedNow() {
+  static const Ranks* const made = [] {
+    auto* r = new Ranks();  // kept for the program's life
+    if (const icu::Collator* c = collator()) rankSimpleUnits(*c, *r);
+    publishedRanks().store(r, std::memory_order_release);
+    return r;
+  }();
+  return *made;
+}
+
+// A sort of this many texts, or this many keys made one by one (a long list being filled),
+// asks for the ranks.
+constexpr size_t kSortWithRanks = 64;
+constexpr int kKeysBeforeRanks = 1024;
+
+bool allSimple(const Ranks& o, const char16_t* p, size_t n) {
   std::uint16_t missing = 1;
   for (size_t i = 0; i < n; ++i) missing &= static_cast<std::uint16_t>(p[i] < kSimpleLimit && o.rank[p[i] & 0x7FF] != 0);
   return missing != 0;
@@ -140,7 +167,7 @@ bool allSimple(const Order& o, const char16_t* p, size_t n) {
 // a 0 (below every rank, so a text sorts before its continuations), then the secondary ranks
 // plus 1.
 template <class Weight>
-void writeWeights(const Order& o, const std::u16string& s, Weight* w) {
+void writeWeights(const Ranks& o, const std::u16string& s, Weight* w) {
   for (size_t i = 0; i < s.size(); ++i) {
     w[i] = static_cast<Weight>(o.rank[s[i]]);
     w[s.size() + 1 + i] = static_cast<Weight>(o.secondary[s[i]] + 1);
@@ -150,7 +177,7 @@ void writeWeights(const Order& o, const std::u16string& s, Weight* w) {
 
 // The quick comparison of two texts that are simple throughout: <0 or >0, or 0 when it cannot
 // decide (a unit that is not simple, or texts the collator finds equal).
-int quickCompare(const Order& o, const std::u16string& a, const std::u16string& b) {
+int quickCompare(const Ranks& o, const std::u16string& a, const std::u16string& b) {
   const size_t n = std::min(a.size(), b.size());
   // Up to the first differing unit both texts are the same.
   const size_t from = static_cast<size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first - a.begin());
@@ -169,11 +196,10 @@ int quickCompare(const Order& o, const std::u16string& a, const std::u16string& 
 }  // namespace
 
 int CollateCompare(const std::u16string& a, const std::u16string& b) {
-  const Order& o = order();
-  if (int r = quickCompare(o, a, b); r != 0) return r;
+  if (int r = quickCompare(ranks(), a, b); r != 0) return r;
   if (a == b) return 0;
-  if (o.collator) {
-    UCollationResult r = compareUnits(*o.collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+  if (const icu::Collator* c = collator()) {
+    UCollationResult r = compareUnits(*c, a.data(), static_cast<int32_t>(a.size()), b.data(),
                                       static_cast<int32_t>(b.size()));
     if (r != UCOL_EQUAL) return r == UCOL_LESS ? -1 : 1;
   }
@@ -182,7 +208,7 @@ int CollateCompare(const std::u16string& a, const std::u16string& b) {
 }
 
 std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& items) {
-  const Order& o = order();
+  const Ranks& o = items.size() >= kSortWithRanks ? rankedNow() : ranks();
   const size_t n = items.size();
   // The weights of every text that is simple throughout, as a collation key holds them, all in
   // one buffer; its first eight weights, as two numbers, decide most comparisons, the rest of
@@ -260,7 +286,9 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::u16string>& ite
 }
 
 CollateKey MakeCollateKey(const std::u16string& s) {
-  const Order& o = order();
+  static std::atomic<int> made{0};
+  if (made.load(std::memory_order_relaxed) < kKeysBeforeRanks && ++made == kKeysBeforeRanks) rankedNow();
+  const Ranks& o = ranks();
   CollateKey key;
   if (!allSimple(o, s.data(), s.size())) return key;
   key.weights.resize(2 * s.size() + 1);

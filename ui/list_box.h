@@ -36,6 +36,9 @@ class ListBox : public Control {
   int SelCount() const;
   // The indexes of the selected lines, first to last.
   std::vector<int> SelectedIndexes() const;
+  // Deletes the selected lines at once; the others keep their order. As after any change to
+  // the lines, only the current line (when it is still there) stays selected.
+  void DeleteSelected() { Items.DeleteIndexes(SelectedIndexes()); }
 
   // The user clicked line `index` (with Ctrl, or in a multi-select list without extended
   // selection, the click toggles that line and keeps the others).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/collator.h"
 #include "ui/text_file.h"
@@ -15,6 +16,7 @@ void Strings::changed() {
 }
 
 void Strings::settle() const {
+  takePending();  // only an unsorted list waits for its lines, never while adding
   if (!adding_) return;
   items_.clear();
   items_.reserve(order_.size());
@@ -26,6 +28,7 @@ void Strings::settle() const {
 }
 
 int Strings::Add(const std::u16string& s) {
+  takePending();
   if (!sorted_) {
     settle();
     items_.push_back(s);
@@ -70,7 +73,28 @@ void Strings::Delete(int index) {
   changed();
 }
 
+void Strings::DeleteIndexes(const std::vector<int>& indexes) {
+  if (indexes.empty()) return;
+  settle();
+  for (size_t i = 0; i < indexes.size(); ++i)
+    if (indexes[i] < 0 || indexes[i] >= Count() || (i > 0 && indexes[i] <= indexes[i - 1]))
+      throw std::out_of_range("Strings::DeleteIndexes: index out of range or out of order");
+  // Every item that stays moves down once, past the deleted ones before it.
+  size_t to = static_cast<size_t>(indexes.front());
+  size_t next = 0;
+  for (size_t from = to; from < items_.size(); ++from) {
+    if (next < indexes.size() && from == static_cast<size_t>(indexes[next])) {
+      ++next;
+      continue;
+    }
+    items_[to++] = std::move(items_[from]);
+  }
+  items_.resize(to);
+  changed();
+}
+
 void Strings::Clear() {
+  pending_ = nullptr;
   if (Count() == 0) return;
   items_.clear();
   store_.clear();
@@ -96,7 +120,22 @@ void Strings::Assign(const std::vector<std::u16string>& lines) { Assign(std::vec
 
 void Strings::Assign(std::vector<std::u16string>&& lines) { AssignInOrder(std::move(lines)); }
 
+void Strings::AssignLater(std::function<std::vector<std::u16string>()> source) {
+  if (sorted_) {
+    Assign(source());
+    return;
+  }
+  items_.clear();
+  store_.clear();
+  order_.clear();
+  keys_.clear();
+  adding_ = false;
+  pending_ = std::move(source);
+  changed();
+}
+
 std::vector<std::uint32_t> Strings::AssignInOrder(std::vector<std::u16string>&& lines) {
+  pending_ = nullptr;
   settle();
   std::vector<std::uint32_t> order;
   if (sorted_) {
