@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include "qt/front_end.h"
@@ -304,25 +305,43 @@ TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
   fe.SyncAll();
   EXPECT_EQ(group->findChildren<QRadioButton*>().size(), 3);
 
-  // The gauge shows itself and paints at every new percentage during a scan that delivers
-  // no event.
+  // The gauge shows itself and paints during a scan that delivers no event: at every new
+  // percentage while the steps are a frame or more apart, at most once a frame when they come
+  // faster; its last state is drawn when the scan returns.
   struct PaintCounter : QObject {
-    int paints = 0;
+    const ui::Gauge* gauge = nullptr;
+    int paints = 0, lastPercent = -1;
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++paints;
+      if (e->type() == QEvent::Paint) {
+        ++paints;
+        lastPercent = gauge->PercentDone();
+      }
       return false;
     }
   } counter;
+  counter.gauge = demo.gauge;
   QWidget* gaugeWidget = widget<QWidget>(demo.gauge);
   gaugeWidget->installEventFilter(&counter);
   demo.search->OnClick = [&] {
     demo.gauge->Visible = true;
     demo.gauge->MaxValue = 10;
-    for (int i = 0; i <= 10; ++i) demo.gauge->SetProgress(i);
+    for (int i = 0; i <= 10; ++i) {
+      demo.gauge->SetProgress(i);
+      QThread::msleep(20);
+    }
   };
   widget<QPushButton>(demo.search)->click();
   EXPECT_TRUE(gaugeWidget->isVisible());
   EXPECT_GE(counter.paints, 10);
+  demo.search->OnClick = [&] {
+    demo.gauge->MaxValue = 100000;
+    for (int i = 0; i <= 100000; ++i) demo.gauge->SetProgress(i);
+  };
+  counter.paints = 0;
+  widget<QPushButton>(demo.search)->click();
+  EXPECT_LE(counter.paints, 10) << "a hundred percentages in a few milliseconds";
+  QApplication::processEvents();
+  EXPECT_EQ(counter.lastPercent, 100) << "the last percentage is drawn";
   gaugeWidget->removeEventFilter(&counter);
 
   // The check box flips its mark and runs its click.
