@@ -1,6 +1,7 @@
 // The rich edit: a text edit that shows the control's text and its coloured runs, follows its
 // selection and reports what the user types or selects.
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -40,6 +41,9 @@ constexpr int kSoftEnd = 1;
 // A text too tall even for those pages is shown without wrapping: its lines and the pieces of
 // its long lines one below the other.
 constexpr double kDefaultPage = 8388607.0;
+
+// How far beyond the view, in positions, the coloured runs are drawn already.
+constexpr int kOverlayMargin = 4000;
 constexpr double kTallPage = 30000000.0;
 
 // How tall the text would be wrapped to the given width, roughly.
@@ -291,28 +295,6 @@ std::u16string WidgetText(const QTextDocument& doc) {
   return t;
 }
 
-// Calls change(from, to, run) for every stretch of the text where the runs `now` give another
-// colour or style than the runs `before`: run is the run of `now` that covers the stretch, or
-// null where the text is plain now. Both lists are in order and do not overlap.
-template <class Change>
-void ForEachChange(const std::vector<ui::TextRun>& before, const std::vector<ui::TextRun>& now, Change change) {
-  auto end = [](const ui::TextRun& r) { return r.Start + r.Length; };
-  size_t i = 0, j = 0;
-  for (int pos = 0;;) {
-    while (i < before.size() && end(before[i]) <= pos) ++i;
-    while (j < now.size() && end(now[j]) <= pos) ++j;
-    if (i == before.size() && j == now.size()) return;
-    const ui::TextRun* was = i < before.size() && before[i].Start <= pos ? &before[i] : nullptr;
-    const ui::TextRun* is = j < now.size() && now[j].Start <= pos ? &now[j] : nullptr;
-    int next = std::numeric_limits<int>::max();
-    if (i < before.size()) next = std::min(next, was ? end(*was) : before[i].Start);
-    if (j < now.size()) next = std::min(next, is ? end(*is) : now[j].Start);
-    const bool same = was && is ? was->Color == is->Color && was->Style == is->Style : was == is;
-    if (!same) change(pos, next, is);
-    pos = next;
-  }
-}
-
 class RichEditBinding : public Binding {
  public:
   RichEditBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), rich_(static_cast<ui::RichEdit&>(c)) {
@@ -322,7 +304,12 @@ class RichEditBinding : public Binding {
     fit_->setSingleShot(true);
     fit_->setInterval(50);
     QObject::connect(fit_, &QTimer::timeout, edit, [this] { fitPages(); });
-    edit->afterResize = [this] { fit_->start(); };
+    edit->afterResize = [this] {
+      fit_->start();
+      overlay();
+    };
+    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
     edit_ = edit;
     edit_->setAcceptRichText(false);
     edit_->setUndoRedoEnabled(false);
@@ -385,20 +372,40 @@ class RichEditBinding : public Binding {
     return f;
   }
 
-  // The same text with other colours: only the stretches whose colour or style changed get
-  // their new format, in one edit, so only they are laid out again.
+  // The coloured runs are drawn over the text, not held in the document: a change of colours
+  // then lays nothing out again (a surah of 30,000 letters with thousands of hits). Only the
+  // runs on view, and a margin around them, are handed to the widget, again whenever the view
+  // moves.
   void recolour() {
-    const std::vector<ui::TextRun>& now = rich_.Runs();
-    const QTextCharFormat plain = plainFormat();
-    QTextCursor cur(edit_->document());
-    cur.beginEditBlock();
-    ForEachChange(shownRuns_, now, [&](int from, int to, const ui::TextRun* run) {
-      cur.setPosition(map_.ToQt(from));
-      cur.setPosition(map_.ToQt(to), QTextCursor::KeepAnchor);
-      cur.setCharFormat(run ? runFormat(plain, *run) : plain);
-    });
-    cur.endEditBlock();
-    shownRuns_ = now;
+    shownRuns_ = rich_.Runs();
+    overlay();
+  }
+  void overlay() {
+    QList<QTextEdit::ExtraSelection> on;
+    if (!shownRuns_.empty()) {
+      QWidget* port = edit_->viewport();
+      int lo = std::numeric_limits<int>::max(), hi = 0;
+      for (QPoint corner : {QPoint(0, 0), QPoint(port->width(), 0), QPoint(0, port->height()), QPoint(port->width(), port->height())}) {
+        const int at = edit_->cursorForPosition(corner).position();
+        lo = std::min(lo, at);
+        hi = std::max(hi, at);
+      }
+      lo = map_.ToUi(std::max(0, lo - kOverlayMargin));
+      hi = map_.ToUi(hi + kOverlayMargin);
+      const QTextCharFormat plain = plainFormat();
+      auto run = std::lower_bound(shownRuns_.begin(), shownRuns_.end(), lo,
+                                  [](const ui::TextRun& r, int pos) { return r.Start + r.Length <= pos; });
+      for (; run != shownRuns_.end() && run->Start <= hi; ++run) {
+        QTextEdit::ExtraSelection sel;
+        sel.cursor = QTextCursor(edit_->document());
+        sel.cursor.setPosition(map_.ToQt(run->Start));
+        sel.cursor.setPosition(map_.ToQt(run->Start + run->Length), QTextCursor::KeepAnchor);
+        sel.format = runFormat(plain, *run);
+        on.push_back(sel);
+      }
+    }
+    if (on.isEmpty() && edit_->extraSelections().isEmpty()) return;
+    edit_->setExtraSelections(on);
   }
 
   void rebuild() {
@@ -414,24 +421,14 @@ class RichEditBinding : public Binding {
     block.setLayoutDirection(rich_.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     block.setAlignment(ToQAlign(rich_.Alignment));
     cur.setBlockFormat(block);
-    // One pass: plain stretches and coloured runs in order.
-    int pos = 0;
-    auto insert = [&](int from, int to, const QTextCharFormat& f) {
-      if (to > from) cur.insertText(DocumentText(text, from, to, cuts), f);
-    };
-    for (const ui::TextRun& r : rich_.Runs()) {
-      insert(pos, r.Start, plain);
-      insert(r.Start, r.Start + r.Length, runFormat(plain, r));
-      pos = r.Start + r.Length;
-    }
-    insert(pos, static_cast<int>(text.size()), plain);
+    if (!text.empty()) cur.insertText(DocumentText(text, 0, static_cast<int>(text.size()), cuts), plain);
     cur.endEditBlock();
     if (!cuts.empty()) {
       size_t k = 0;
       for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
         if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
     }
-    shownRuns_ = rich_.Runs();
+    recolour();
   }
 
   // Tall pages for a wrapped text that the default pages cannot hold, the default otherwise.

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -231,7 +232,11 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   fe.SyncAll();
   auto* edit = widget<QTextEdit>(demo.rich);
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("بسم الله الرحمن الرحيم"));
+  // The colours are drawn over the text: a position takes the format of the drawn run that
+  // covers it, else the text's own.
   auto formatAt = [&](int pos) {
+    for (const QTextEdit::ExtraSelection& run : edit->extraSelections())
+      if (run.cursor.selectionStart() <= pos && pos < run.cursor.selectionEnd()) return run.format;
     QTextCursor c(edit->document());
     c.setPosition(pos + 1);  // the format of the character before the cursor
     return c.charFormat();
@@ -266,6 +271,31 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   demo.rich->SetSelStart(2);  // after " " and CR: the start of the second line too
   fe.SyncAll();
   EXPECT_EQ(edit->textCursor().position(), 2);
+
+  // A long text (a surah's) coloured at both ends: wherever the view goes, the runs on view
+  // are drawn in their colours, and a colour change leaves the text as it is.
+  std::u16string surah;
+  while (surah.size() < 30000) surah += u"بسم الله الرحمن الرحيم ";
+  demo.rich->SetText(surah);
+  const int last = static_cast<int>(surah.size()) - 5;
+  for (int at : {4, last}) {
+    demo.rich->Select(at, 4);
+    demo.rich->SetSelAttributes(ui::clRed, 0);
+  }
+  demo.rich->SetSelStart(0);
+  fe.SyncAll();
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(255, 0, 0));
+  const QTextDocument* shown = edit->document();
+  const int revision = shown->revision();
+  demo.rich->Select(4, 4);
+  demo.rich->SetSelAttributes(ui::clBlack, 0);
+  demo.rich->SetSelStart(last);
+  fe.SyncAll();
+  EXPECT_EQ(formatAt(last + 1).foreground().color(), QColor(255, 0, 0)) << "at the end, once on view";
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(shown->revision(), revision) << "the text is not laid out again for a colour";
+  edit->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
 }
 
 TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
