@@ -302,13 +302,15 @@ void BM_FrontEnd_LetterBoxClickSurah2(benchmark::State& state) {
 BENCHMARK(BM_FrontEnd_LetterBoxClickSurah2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One letter typed in the middle of a notebook of 10 MB (lines of Arabic words, as a file of
-// notes holds them), the notebook's window shown; each run types one more letter.
-void BM_FrontEnd_KeyIn10MBNotebook(benchmark::State& state) {
+// notes holds them), the notebook's window shown; each run types one more letter. Beside it
+// the same in a notebook of 1 KB: a key costs the same in both.
+void BM_FrontEnd_KeyInNotebook(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
   ShownProgram p;
   TForm5& notebook = p.program->Form5();
   std::u16string notes;
   const std::u16string line = u"بسم الله الرحمن الرحيم الحمد لله رب العالمين الرحمن الرحيم مالك يوم الدين\r\n";
-  while (notes.size() * 2 < 10'000'000) notes += line;
+  while (notes.size() * 2 < bytes) notes += line;
   p.fe.Deliver([&] {
     notebook.RichEdit1->SetText(notes);
     notebook.Show();
@@ -336,7 +338,7 @@ void BM_FrontEnd_KeyIn10MBNotebook(benchmark::State& state) {
   state.counters["characters"] = static_cast<double>(notes.size());
   p.fe.Deliver([&] { notebook.Close(); });
 }
-BENCHMARK(BM_FrontEnd_KeyIn10MBNotebook)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontEnd_KeyInNotebook)->Arg(1000)->Arg(10'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same commands with no screen at all, in the same run: what the front end adds to each is
 // the difference of the two medians.
