@@ -153,7 +153,10 @@ void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
   }
   if (win.w->ListBox1->Count() != 0) state.SkipWithError("the line was not deleted");
 }
-BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond);
+// Each run first loads the line again, untimed, for a third of a second or more: a fixed
+// number of runs keeps the whole benchmark to seconds, where the library's own choice of
+// runs for a few timed milliseconds took minutes (and longer still on a loaded machine).
+BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The notebook holding one line of ten million characters, shown and drawn.
 void BM_LongNotebookLineShown(benchmark::State& state) {
