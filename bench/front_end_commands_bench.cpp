@@ -3,16 +3,19 @@
 // key's handler, where the gauge may already paint; the window's repaint follows from the event
 // loop, and the time ends when no paint has followed the last one for a while (that quiet wait
 // itself is not counted). Start-up is timed from creating the front end and the program to the
-// end of the first paint of the main window.
+// end of the first paint of the main window. The search, the ordering and F11 also run with no
+// screen in the same run (BM_Headless_*): the front end's share is the difference.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -22,8 +25,10 @@
 
 #include "app/program.h"
 #include "bench/front_end_app.h"
+#include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "qt/front_end.h"
+#include "tool_windows/notebook_window.h"
 #include "tool_windows/word_table_window.h"
 
 namespace {
@@ -148,12 +153,13 @@ struct ShownProgram {
     QApplication::sendEvent(target, &press);
   }
   // Milliseconds from the key (or click) that `act` gives to the end of the last repaint it
-  // causes in the main window, or -1 when the window did not paint at all.
-  double Timed(const std::function<void()>& act) {
+  // causes in the main window (or in `window`), or -1 when the window did not paint at all.
+  double Timed(const std::function<void()>& act, const QWidget* window = nullptr) {
+    if (!window) window = view;
     Quiet();
     QElapsedTimer clock;
     clock.start();
-    watch.Expect(view);
+    watch.Expect(window);
     act();
     const double ran = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double end = EndOfLastPaint(watch, clock, ran);
@@ -271,5 +277,103 @@ void BM_FrontEnd_F4ThenF3(benchmark::State& state, bool timeF3) {
 }
 BENCHMARK_CAPTURE(BM_FrontEnd_F4ThenF3, F4, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrontEnd_F4ThenF3, F3, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A click on a letter of the letter box with surah 2 shown: every hit of the letter in the
+// surah's text turns red. The runs alternate between the two most frequent letters, so that
+// each one changes the colours.
+void BM_FrontEnd_LetterBoxClickSurah2(benchmark::State& state) {
+  ShownProgram p;
+  TForm1& form = p.program->Form1();
+  p.SendKey(Qt::Key_F4);
+  p.SendKey(Qt::Key_Down);  // surah 2
+  p.Quiet();
+  auto* letters = p.view->findChild<QListWidget*>("ListBox1");
+  if (!letters || letters->count() < 4 || form.RichEdit1->Text().size() < 20000) {
+    state.SkipWithError("surah 2 is not shown");
+    return;
+  }
+  int row = letters->count() - 1;
+  for (auto _ : state) {
+    Report(state, p.Timed([&] { letters->setCurrentRow(row); }));
+    row = row == letters->count() - 1 ? row - 1 : letters->count() - 1;
+  }
+  state.counters["letters"] = static_cast<double>(form.RichEdit1->Text().size());
+}
+BENCHMARK(BM_FrontEnd_LetterBoxClickSurah2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One letter typed in the middle of a notebook of 10 MB (lines of Arabic words, as a file of
+// notes holds them), the notebook's window shown; each run types one more letter. Beside it
+// the same in a notebook of 1 KB: a key costs the same in both.
+void BM_FrontEnd_KeyInNotebook(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
+  ShownProgram p;
+  TForm5& notebook = p.program->Form5();
+  std::u16string notes;
+  const std::u16string line = u"بسم الله الرحمن الرحيم الحمد لله رب العالمين الرحمن الرحيم مالك يوم الدين\r\n";
+  while (notes.size() * 2 < bytes) notes += line;
+  p.fe.Deliver([&] {
+    notebook.RichEdit1->SetText(notes);
+    notebook.Show();
+  });
+  qt::FormView& window = p.fe.View(notebook);
+  auto* edit = window.findChild<QTextEdit*>("RichEdit1");
+  if (!edit) {
+    state.SkipWithError("no notebook text");
+    return;
+  }
+  QApplication::setActiveWindow(&window);
+  edit->setFocus();
+  p.fe.Deliver([&] { notebook.RichEdit1->SetSelStart(static_cast<int>(notes.size() / 2)); });
+  p.Quiet();
+  for (auto _ : state) {
+    Report(state, p.Timed(
+                      [&] {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8("ب"));
+                        QApplication::sendEvent(edit, &press);
+                      },
+                      &window));
+  }
+  if (notebook.RichEdit1->Text().size() != notes.size() + state.iterations())
+    state.SkipWithError("the notebook does not hold what was typed");
+  state.counters["characters"] = static_cast<double>(notes.size());
+  p.fe.Deliver([&] { notebook.Close(); });
+}
+BENCHMARK(BM_FrontEnd_KeyInNotebook)->Arg(1000)->Arg(10'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same commands with no screen at all, in the same run: what the front end adds to each is
+// the difference of the two medians.
+void BM_Headless_SearchAlif(benchmark::State& state) {
+  bench_program::ShownProgram p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.form.Edit1->Text.assign(1, u'ا');
+    p.form.Edit1->Changed();
+    state.ResumeTiming();
+    if (!p.form.KeyDown(ui::VK_RETURN, 0)) p.form.KeyPress(u'\r');
+    state.PauseTiming();
+    state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
+    p.form.KeyDown(ui::VK_F3, 0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Headless_SearchAlif)->Unit(benchmark::kMillisecond);
+
+void BM_Headless_OrderAllVerses(benchmark::State& state) {
+  bench_program::ShownProgram p;
+  for (auto _ : state) {
+    p.form.RadioGroup1->UserClick(1);
+    state.PauseTiming();
+    p.form.RadioGroup1->UserClick(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Headless_OrderAllVerses)->Unit(benchmark::kMillisecond);
+
+void BM_Headless_F11AllVerses(benchmark::State& state) {
+  bench_program::ShownProgram p;
+  for (auto _ : state) p.form.KeyDown(ui::VK_F11, 0);
+  state.counters["words"] = p.program->Form3().StringGrid1->RowCount() - 1;
+}
+BENCHMARK(BM_Headless_F11AllVerses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

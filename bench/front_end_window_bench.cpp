@@ -17,6 +17,7 @@
 
 #include "app/program.h"
 #include "bench/front_end_app.h"
+#include "bench/run_folder.h"
 #include "qt/front_end.h"
 #include "tool_windows/factorisation_window.h"
 #include "tool_windows/notebook_window.h"
@@ -88,7 +89,7 @@ BENCHMARK(BM_Factorise1000000000039InTheWindow)->Unit(benchmark::kMillisecond);
 
 // A phrase list file of one line of ten million characters.
 struct LongLineFile {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "zendrik-bench-long-line.txt";
+  std::filesystem::path path = bench_files::InRunFolder("long-line.txt");
   LongLineFile() {
     std::ofstream out(path, std::ios::binary);
     const std::string word = "\xD8\xA8\xD8\xB3\xD9\x85 ";  // "بسم " in UTF-8
@@ -141,6 +142,10 @@ void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
     win.fe.Deliver([&] { win.w->N11Click(); });
     win.Draw();
     state.ResumeTiming();
+    if (!list || list->count() == 0) {
+      state.SkipWithError("the line was not loaded");
+      break;
+    }
     list->item(0)->setSelected(true);  // as a click does
     win.Draw();
     win.fe.Deliver([&] { win.w->BitBtn2Click(); });
@@ -148,7 +153,10 @@ void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
   }
   if (win.w->ListBox1->Count() != 0) state.SkipWithError("the line was not deleted");
 }
-BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond);
+// Each run first loads the line again, untimed, for a third of a second or more: a fixed
+// number of runs keeps the whole benchmark to seconds, where the library's own choice of
+// runs for a few timed milliseconds took minutes (and longer still on a loaded machine).
+BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The notebook holding one line of ten million characters, shown and drawn.
 void BM_LongNotebookLineShown(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "bench/run_folder.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "text/builtin_text.h"
@@ -30,7 +31,7 @@ struct LongListProgram : bench_program::ShownProgram {
   }
   // The word table exported and loaded back into the phrase list.
   void LoadExport() {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zendrik-bench-words";
+    const std::filesystem::path file = bench_files::InRunFolder("words");
     host.fileAnswers = {ui::FromUtf8(file.string())};
     words.BitBtn1Click();
     const std::string written = file.string() + ".doc";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "bench/run_folder.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "text/builtin_text.h"
@@ -33,7 +34,7 @@ constexpr int kSamples = 15;
 class TextFile {
  public:
   TextFile() {
-    path_ = std::filesystem::temp_directory_path() / ("zendrik-side-by-side-" + std::to_string(::getpid()) + ".txt");
+    path_ = bench_files::InRunFolder("side-by-side.txt");
     std::ofstream out(path_, std::ios::binary);
     for (const auto& line : text::VerseLines(false)) out << ui::ToUtf8(line) << '\n';
   }

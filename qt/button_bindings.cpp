@@ -198,6 +198,10 @@ class RadioGroupBinding : public Binding {
       buttons_.push_back(b);
     }
     for (int c = 0; c < cols; ++c) grid_->setColumnStretch(c, 1);
+    // In place and shown now, before the window paints: the layout would show them only after
+    // the pending paint, and the window would paint a second time.
+    grid_->activate();
+    for (QRadioButton* b : buttons_) b->setVisible(true);
   }
   QGroupBox* box_;
   QGridLayout* grid_;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <chrono>
 
 #include "qt/binding_kit.h"
 
@@ -165,10 +166,15 @@ class GaugeBinding : public Binding {
     auto& g = static_cast<ui::Gauge&>(c);
     widget_ = new GaugeWidget(g, parent);
     widget_->setLayoutDirection(Qt::LeftToRight);
-    // A long scan delivers no events: the gauge shows itself and paints at once.
+    // A long scan delivers no events: the gauge shows itself and paints at once, at most once
+    // a frame however often its percentage moves. A step it leaves out is drawn by the next
+    // paint, and the last one when the command returns and the windows are brought up to date.
     g.OnRepaint = [this] {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - painted_ < kFrame) return;
       Sync(false);
       if (widget_->isVisible()) widget_->repaint();
+      painted_ = std::chrono::steady_clock::now();
     };
   }
   ~GaugeBinding() override { static_cast<ui::Gauge&>(control_).OnRepaint = nullptr; }
@@ -184,6 +190,8 @@ class GaugeBinding : public Binding {
   }
 
  private:
+  static constexpr std::chrono::milliseconds kFrame{16};
+  std::chrono::steady_clock::time_point painted_{};
   int shown_ = -1;
 };
 

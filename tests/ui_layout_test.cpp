@@ -153,6 +153,40 @@ TEST_F(Fixture, RichEditEditingActionsAndUndo) {
   EXPECT_EQ(rich.Text(), u"ab");
 }
 
+TEST_F(Fixture, RichEditChangeInOnePlaceUndoesAndRedoesItself) {
+  // A change the user made in one place: the text around it stays, the whole text turns
+  // plain, OnChange runs once, then the caret; Undo puts back what was there, a second Undo
+  // the change again, even after the program set another text meanwhile.
+  auto& rich = form.Make<RichEdit>(u"RichEdit1");
+  rich.SetText(u"أول\u2029ثان\uFDD0ثالث");
+  rich.Select(0, 3);
+  rich.SetSelAttributes(clRed, 0);
+  int changes = 0;
+  rich.OnChange = [&] { ++changes; };
+  struct Case { int at, length; std::u16string inserted, after; };
+  for (const Case& c : {Case{3, 1, u"\r\n", u"أول\r\nثان\uFDD0ثالث"}, Case{9, 0, u"\uFDD1", u"أول\r\nثان\uFDD0\uFDD1ثالث"},
+                        Case{0, 5, u"", u"ثان\uFDD0\uFDD1ثالث"}}) {
+    const std::u16string before = rich.Text();
+    changes = 0;
+    rich.Select(c.at, 0);
+    rich.UserReplace(c.at, c.length, c.inserted, c.at + static_cast<int>(c.inserted.size()));
+    EXPECT_EQ(rich.Text(), c.after);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rich.SelStart(), c.at + static_cast<int>(c.inserted.size()));
+    EXPECT_TRUE(rich.Runs().empty());
+    rich.Undo();
+    EXPECT_EQ(rich.Text(), before);
+    EXPECT_EQ(rich.SelStart(), c.at);
+    rich.Undo();
+    EXPECT_EQ(rich.Text(), c.after);
+  }
+  rich.SetText(u"نص آخر");
+  rich.Undo();
+  EXPECT_EQ(rich.Text(), u"أول\r\nثان\uFDD0\uFDD1ثالث") << "the text before the user's last change";
+  rich.Undo();
+  EXPECT_EQ(rich.Text(), u"نص آخر");
+}
+
 TEST_F(Fixture, RichTextKeepsTheRedHitsAndTheFont) {
   auto& rich = form.Make<RichEdit>(u"RichEdit1");
   rich.Font.Name = u"Arial";

@@ -9,9 +9,26 @@
 namespace ui {
 
 void RichEdit::SetText(std::u16string text) {
+  // Undo still goes back to the text as it was before the user's last change.
+  if (hasUndo_) {
+    std::u16string before = std::move(text_);
+    before.replace(undo_.at, undo_.added, undo_.removed);
+    undo_ = Change{0, text.size(), std::move(before), undo_.caret};
+  }
   text_ = std::move(text);
-  colors_.assign(text_.size(), Font.Color);
-  styles_.assign(text_.size(), static_cast<unsigned char>(Font.Style));
+  replace(0, 0, {}, false);
+}
+
+void RichEdit::replace(size_t at, size_t length, const std::u16string& with, bool undoable) {
+  if (undoable) {
+    undo_ = Change{at, with.size(), text_.substr(at, length), selStart_};
+    hasUndo_ = true;
+  }
+  text_.replace(at, length, with);
+  colors_.clear();
+  styles_.clear();
+  plainColor_ = Font.Color;
+  plainStyle_ = Font.Style;
   ++textVersion_;
   ++runsVersion_;
   selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
@@ -58,6 +75,10 @@ std::u16string RichEdit::SelText() const {
 void RichEdit::SetSelAttributes(TColor color, unsigned style) {
   if (selLength_ <= 0) return;
   auto b = static_cast<size_t>(selStart_), e = b + static_cast<size_t>(selLength_);
+  if (colors_.empty()) {
+    colors_.assign(text_.size(), plainColor_);
+    styles_.assign(text_.size(), static_cast<unsigned char>(plainStyle_));
+  }
   std::fill(colors_.begin() + static_cast<std::ptrdiff_t>(b), colors_.begin() + static_cast<std::ptrdiff_t>(e), color);
   std::fill(styles_.begin() + static_cast<std::ptrdiff_t>(b), styles_.begin() + static_cast<std::ptrdiff_t>(e),
             static_cast<unsigned char>(style));
@@ -67,13 +88,18 @@ void RichEdit::SetSelAttributes(TColor color, unsigned style) {
 
 TextRun RichEdit::AttributesAt(int pos) const {
   if (pos < 0 || pos >= static_cast<int>(text_.size())) return TextRun{pos, 0, Font.Color, Font.Style};
-  return TextRun{pos, 1, colors_[static_cast<size_t>(pos)], styles_[static_cast<size_t>(pos)]};
+  return TextRun{pos, 1, colorAt(static_cast<size_t>(pos)), styleAt(static_cast<size_t>(pos))};
 }
 
 const std::vector<TextRun>& RichEdit::Runs() const {
   if (runsBuilt_ == runsVersion_) return runs_;
   runs_.clear();
   size_t n = text_.size();
+  if (colors_.empty()) {
+    if (n > 0 && (plainColor_ != Font.Color || plainStyle_ != Font.Style))
+      runs_.push_back(TextRun{0, static_cast<int>(n), plainColor_, plainStyle_});
+    n = 0;
+  }
   for (size_t i = 0; i < n;) {
     size_t j = i + 1;
     while (j < n && colors_[j] == colors_[i] && styles_[j] == styles_[i]) ++j;
@@ -86,25 +112,20 @@ const std::vector<TextRun>& RichEdit::Runs() const {
 }
 
 void RichEdit::UserEdit(std::u16string text, int selStart, int selLength) {
-  if (text != text_) {
-    rememberUndo();
-    SetText(std::move(text));
-  }
+  if (text != text_) replace(0, text_.size(), text, true);
   Select(selStart, selLength);
 }
 
-void RichEdit::rememberUndo() {
-  undoText_ = text_;
-  undoSelStart_ = selStart_;
-  hasUndo_ = true;
+void RichEdit::UserReplace(int start, int length, const std::u16string& inserted, int selStart, int selLength) {
+  const size_t at = std::min(static_cast<size_t>(std::max(start, 0)), text_.size());
+  const size_t count = std::min(static_cast<size_t>(std::max(length, 0)), text_.size() - at);
+  if (count > 0 || !inserted.empty()) replace(at, count, inserted, true);
+  Select(selStart, selLength);
 }
 
 void RichEdit::replaceSelection(const std::u16string& with) {
-  std::u16string t = text_;
-  t.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), with);
   int caret = selStart_ + static_cast<int>(with.size());
-  rememberUndo();
-  SetText(std::move(t));
+  replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), with, true);
   Select(caret, 0);
 }
 
@@ -125,11 +146,10 @@ void RichEdit::PasteFromClipboard() {
 
 void RichEdit::Undo() {
   if (ReadOnly || !hasUndo_) return;
-  std::u16string back = undoText_;
-  int caret = undoSelStart_;
-  rememberUndo();  // a second undo redoes, as the classic control does
-  SetText(std::move(back));
-  Select(caret, 0);
+  // A second undo redoes, as the classic control does: the change undone is remembered.
+  Change change = std::move(undo_);
+  replace(change.at, change.added, change.removed, true);
+  Select(change.caret, 0);
 }
 
 void RichEdit::LoadFromFile(const std::u16string& name, bool* damaged) {
@@ -195,8 +215,8 @@ std::string RichEdit::ToRtf() const {
   unsigned curStyle = Font.Style;
   out += "\\cf1" + styleCodes(curStyle, true) + " ";
   for (size_t i = 0; i < n; ++i) {
-    TColor c = colors_[i] == clNone ? colors[0] : colors_[i];
-    unsigned st = styles_[i];
+    TColor c = colorAt(i) == clNone ? colors[0] : colorAt(i);
+    unsigned st = styleAt(i);
     if (c != curColor || st != curStyle) {
       out += styleCodes(curStyle & ~st, false);
       out += styleCodes(st & ~curStyle, true);

@@ -54,6 +54,9 @@ class RichEdit : public Control {
   void UserSelect(int start, int length) { Select(start, length); }
   // The user typed or deleted: new text (plain) and caret; OnChange, then the selection event.
   void UserEdit(std::u16string text, int selStart, int selLength = 0);
+  // The same for a change the user made in one place: the `length` code units from `start`
+  // replaced by `inserted`. Costs what the change does, not what the text does.
+  void UserReplace(int start, int length, const std::u16string& inserted, int selStart, int selLength = 0);
 
   // The standard edit actions, through the application's clipboard. Cut, paste and undo do
   // nothing while the box is read-only.
@@ -85,16 +88,29 @@ class RichEdit : public Control {
  private:
   void clampSelection();
   void selectionChanged();
-  void rememberUndo();
+  // Replaces `length` code units from `at` by `with`, the whole text then plain; remembers the
+  // change for Undo when `undoable`; OnChange.
+  void replace(size_t at, size_t length, const std::u16string& with, bool undoable);
   void replaceSelection(const std::u16string& with);
-  std::u16string undoText_;
-  int undoSelStart_ = 0;
+  // What Undo puts back: the `added` code units from `at` were `removed`; the caret was at
+  // `caret` before the change.
+  struct Change {
+    size_t at = 0, added = 0;
+    std::u16string removed;
+    int caret = 0;
+  };
+  Change undo_;
   bool hasUndo_ = false;
   std::u16string text_;
   int selStart_ = 0, selLength_ = 0;
-  // Colour and style of every code unit; the runs are derived from them when asked for.
+  // Colour and style of every code unit; the runs are derived from them when asked for. Empty
+  // while the whole text has plainColor_ and plainStyle_ (a plain text costs nothing more).
   std::vector<TColor> colors_;
   std::vector<unsigned char> styles_;
+  TColor plainColor_ = clBlack;
+  unsigned plainStyle_ = 0;
+  TColor colorAt(size_t i) const { return colors_.empty() ? plainColor_ : colors_[i]; }
+  unsigned styleAt(size_t i) const { return styles_.empty() ? plainStyle_ : styles_[i]; }
   mutable std::vector<TextRun> runs_;
   mutable std::uint64_t runsBuilt_ = ~0ull;
   std::uint64_t textVersion_ = 0, runsVersion_ = 0;

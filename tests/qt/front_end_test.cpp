@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include "qt/front_end.h"
@@ -230,7 +232,11 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   fe.SyncAll();
   auto* edit = widget<QTextEdit>(demo.rich);
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("بسم الله الرحمن الرحيم"));
+  // The colours are drawn over the text: a position takes the format of the drawn run that
+  // covers it, else the text's own.
   auto formatAt = [&](int pos) {
+    for (const QTextEdit::ExtraSelection& run : edit->extraSelections())
+      if (run.cursor.selectionStart() <= pos && pos < run.cursor.selectionEnd()) return run.format;
     QTextCursor c(edit->document());
     c.setPosition(pos + 1);  // the format of the character before the cursor
     return c.charFormat();
@@ -265,6 +271,31 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   demo.rich->SetSelStart(2);  // after " " and CR: the start of the second line too
   fe.SyncAll();
   EXPECT_EQ(edit->textCursor().position(), 2);
+
+  // A long text (a surah's) coloured at both ends: wherever the view goes, the runs on view
+  // are drawn in their colours, and a colour change leaves the text as it is.
+  std::u16string surah;
+  while (surah.size() < 30000) surah += u"بسم الله الرحمن الرحيم ";
+  demo.rich->SetText(surah);
+  const int last = static_cast<int>(surah.size()) - 5;
+  for (int at : {4, last}) {
+    demo.rich->Select(at, 4);
+    demo.rich->SetSelAttributes(ui::clRed, 0);
+  }
+  demo.rich->SetSelStart(0);
+  fe.SyncAll();
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(255, 0, 0));
+  const QTextDocument* shown = edit->document();
+  const int revision = shown->revision();
+  demo.rich->Select(4, 4);
+  demo.rich->SetSelAttributes(ui::clBlack, 0);
+  demo.rich->SetSelStart(last);
+  fe.SyncAll();
+  EXPECT_EQ(formatAt(last + 1).foreground().color(), QColor(255, 0, 0)) << "at the end, once on view";
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(shown->revision(), revision) << "the text is not laid out again for a colour";
+  edit->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
 }
 
 TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
@@ -304,25 +335,43 @@ TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
   fe.SyncAll();
   EXPECT_EQ(group->findChildren<QRadioButton*>().size(), 3);
 
-  // The gauge shows itself and paints at every new percentage during a scan that delivers
-  // no event.
+  // The gauge shows itself and paints during a scan that delivers no event: at every new
+  // percentage while the steps are a frame or more apart, at most once a frame when they come
+  // faster; its last state is drawn when the scan returns.
   struct PaintCounter : QObject {
-    int paints = 0;
+    const ui::Gauge* gauge = nullptr;
+    int paints = 0, lastPercent = -1;
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++paints;
+      if (e->type() == QEvent::Paint) {
+        ++paints;
+        lastPercent = gauge->PercentDone();
+      }
       return false;
     }
   } counter;
+  counter.gauge = demo.gauge;
   QWidget* gaugeWidget = widget<QWidget>(demo.gauge);
   gaugeWidget->installEventFilter(&counter);
   demo.search->OnClick = [&] {
     demo.gauge->Visible = true;
     demo.gauge->MaxValue = 10;
-    for (int i = 0; i <= 10; ++i) demo.gauge->SetProgress(i);
+    for (int i = 0; i <= 10; ++i) {
+      demo.gauge->SetProgress(i);
+      QThread::msleep(20);
+    }
   };
   widget<QPushButton>(demo.search)->click();
   EXPECT_TRUE(gaugeWidget->isVisible());
   EXPECT_GE(counter.paints, 10);
+  demo.search->OnClick = [&] {
+    demo.gauge->MaxValue = 100000;
+    for (int i = 0; i <= 100000; ++i) demo.gauge->SetProgress(i);
+  };
+  counter.paints = 0;
+  widget<QPushButton>(demo.search)->click();
+  EXPECT_LE(counter.paints, 10) << "a hundred percentages in a few milliseconds";
+  QApplication::processEvents();
+  EXPECT_EQ(counter.lastPercent, 100) << "the last percentage is drawn";
   gaugeWidget->removeEventFilter(&counter);
 
   // The check box flips its mark and runs its click.

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -668,4 +669,64 @@ TEST_F(QtWindows, NotebookTallerThanTheToolkitsPagesLaysOutToItsEnd) {
   fe.Deliver([&] { w.RichEdit1->SetText(u"بسم الله الرحمن الرحيم"); });
   settle([&] { return edit->document()->pageSize().height() < 0; });
   EXPECT_LT(edit->document()->pageSize().height(), 0);
+}
+
+TEST_F(QtWindows, NotebookKeepsTheToolkitsOwnMarkersThroughTypingAndPasting) {
+  // U+2029 is the document's paragraph separator and U+FDD0, U+FDD1 its frame markers: the
+  // widget makes each a break between blocks, and the notes must still hold the character.
+  TForm5& w = program->Form5();
+  const std::u16string notes = u"أول\u2029ثان\uFDD0ثالث\uFDD1رابع\r\nخامس\u2028سادس\nسابع";
+  w.RichEdit1->SetText(notes);
+  qt::FormView& view = ShowTool(w);
+  auto* edit = Child<QTextEdit>(view, "RichEdit1");
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+
+  // Each step puts the caret (or a selection) at a place of the notes, then types a key or
+  // pastes into the widget; the notes then hold exactly `expected`.
+  enum class Act { Type, Paste };
+  struct Step {
+    const char* what;
+    std::u16string before;  // the caret goes before the first match of this in the notes
+    int select;              // code units selected from there
+    int removed;             // code units the step takes away from there
+    Act act;
+    int key;
+    QString text;            // the key's text or the clipboard's
+    std::u16string inserted;  // what the notes take in place of the selection
+  };
+  const Step steps[] = {
+      {"a letter at the start", u"أول", 0, 0, Act::Type, Qt::Key_A, "x", u"x"},
+      {"a letter after U+2029", u"ثان", 0, 0, Act::Type, Qt::Key_A, "y", u"y"},
+      {"a letter after U+FDD0", u"ثالث", 0, 0, Act::Type, Qt::Key_A, "z", u"z"},
+      {"a letter after U+FDD1", u"رابع", 0, 0, Act::Type, Qt::Key_A, "w", u"w"},
+      {"a line break in the middle", u"خامس", 2, 2, Act::Type, Qt::Key_Return, "\r", u"\r\n"},
+      {"U+2029 typed", u"سادس", 0, 0, Act::Type, Qt::Key_A, QString(QChar(0x2029)), u"\u2029"},
+      {"U+FDD0 typed", u"سابع", 0, 0, Act::Type, Qt::Key_A, QString(QChar(0xFDD0)), u"\uFDD0"},
+      {"the markers pasted", u"رابع", 0, 0, Act::Paste, 0,
+       QString::fromUtf16(u"ق\u2029ك\uFDD0ل\uFDD1م\nن\r\nه"), u"ق\u2029ك\uFDD0ل\uFDD1م\r\nن\r\nه"},
+      {"U+2029 deleted", u"\u2029y", 0, 1, Act::Type, Qt::Key_Delete, "", u""},
+      {"a selection over U+FDD0 replaced", u"ثان\uFDD0", 4, 4, Act::Type, Qt::Key_A, "v", u"v"},
+      {"a line break deleted", u"\r\nن", 0, 2, Act::Type, Qt::Key_Delete, "", u""},
+  };
+  std::u16string expected = notes;
+  for (const Step& s : steps) {
+    const size_t at = expected.find(s.before);
+    ASSERT_NE(at, std::u16string::npos) << s.what;
+    fe.Deliver([&] { w.RichEdit1->Select(static_cast<int>(at), s.select); });
+    if (s.act == Act::Paste) {
+      QApplication::clipboard()->setText(s.text);
+      edit->paste();
+    } else {
+      QKeyEvent press(QEvent::KeyPress, s.key, Qt::NoModifier, s.text);
+      QApplication::sendEvent(edit, &press);
+    }
+    expected.replace(at, static_cast<size_t>(s.removed), s.inserted);
+    const std::u16string& got = w.RichEdit1->Text();
+    size_t diff = 0;
+    while (diff < got.size() && diff < expected.size() && got[diff] == expected[diff]) ++diff;
+    EXPECT_TRUE(got == expected) << s.what << ": first difference at " << diff << " of " << got.size();
+    EXPECT_EQ(w.RichEdit1->SelStart(), static_cast<int>(at + s.inserted.size())) << s.what;
+    expected = got;  // the next step starts from what the notes hold
+  }
 }
