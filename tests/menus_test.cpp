@@ -379,9 +379,13 @@ void ExpectMenus(const std::vector<std::pair<std::u16string, const MenuItem*>>& 
       const MenuEntry& e = *expected[i];
       const MenuItem& it = *items[i];
       SCOPED_TRACE(ui::ToUtf8(it.Name));
-      if (*e.name) EXPECT_EQ(it.Name, e.name);
+      if (*e.name) {
+        EXPECT_EQ(it.Name, e.name);
+      }
       EXPECT_EQ(it.IsSeparator(), e.caption == nullptr);
-      if (e.caption) EXPECT_EQ(it.Caption, e.caption);
+      if (e.caption) {
+        EXPECT_EQ(it.Caption, e.caption);
+      }
       EXPECT_EQ(ui::ShortCutToText(it.ShortCut), e.shortcut);
     }
   }
