@@ -144,6 +144,10 @@ FormView::FormView(FrontEnd& fe, ui::Form& form) : QWidget(nullptr), fe_(fe), fo
     lastClientH_ = h;
     fe_.Deliver([&] { form_.Resized(w, h); });
   };
+  // Each widget takes its control's font, colours and text before its children are made:
+  // they are born with what they inherit, and nothing is laid out twice.
+  syncFrame(true);
+  form.Realign();
   build(form, client_);
   resize(form.ClientWidth, form.ClientHeight + (menuBar_ ? menuBar_->sizeHint().height() : 0));
 }
@@ -158,6 +162,7 @@ void FormView::build(ui::Control& parent, QWidget* parentWidget) {
     bindings_.push_back(std::move(b));
     byControl_[c] = raw;
     byWidget_[raw->widget()] = c;
+    raw->Sync(true);
     build(*c, raw->container());
   }
 }
@@ -211,7 +216,7 @@ void FormView::syncMenuBar() {
   }
 }
 
-void FormView::Sync(bool force) {
+void FormView::syncFrame(bool force) {
   if (caption_ != form_.Caption || force) {
     caption_ = form_.Caption;
     setWindowTitle(Q(form_.Caption));
@@ -226,6 +231,10 @@ void FormView::Sync(bool force) {
       setAutoFillBackground(true);
     }
   }
+}
+
+void FormView::Sync(bool force) {
+  syncFrame(force);
   form_.Realign();
   syncMenuBar();
   for (auto& b : bindings_) b->Sync(force);
@@ -359,11 +368,11 @@ void FrontEnd::Detach() {
 FormView& FrontEnd::View(ui::Form& form) {
   auto it = views_.find(&form);
   if (it != views_.end()) return *it->second;
+  ++syncing_;
   auto view = std::make_unique<FormView>(*this, form);
   FormView& ref = *view;
   views_.emplace(&form, std::move(view));
-  ++syncing_;
-  ref.Sync(true);
+  ref.Sync();
   --syncing_;
   return ref;
 }

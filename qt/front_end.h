@@ -89,6 +89,8 @@ class FormView : public QWidget {
 
  private:
   void build(ui::Control& parent, QWidget* parentWidget);
+  // The caption and the colour of the window.
+  void syncFrame(bool force);
   // Ends the menu bar's keyboard use, and its wait for a lone Alt to be let go.
   void leaveMenuBar();
   void syncMenuBar();

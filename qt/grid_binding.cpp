@@ -127,9 +127,6 @@ class GridBinding : public Binding {
  public:
   GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
     view_ = new GridView(parent);
-    model_ = new GridModel(grid_);
-    model_->setParent(view_);
-    view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,13 +134,25 @@ class GridBinding : public Binding {
     view_->setItemDelegate(new LineDelegate(view_, c.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
     view_->setTabKeyNavigation(grid_.TabThroughCells);
     view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
+    // A row is never lower than a line of the application's font between the header's
+    // margins, whatever font the grid's parents have by the time it is made.
+    QHeaderView* rows = view_->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(QFontMetrics(QApplication::font()).height() +
+                                2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows));
+    rows->setDefaultSectionSize(grid_.DefaultRowHeight);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setSectionsClickable(false);
+    // The headers measure their captions as soon as the model is set: only once the rows'
+    // header is hidden and their height fixed, and in the grid's own font, not first in the
+    // one it would inherit.
+    view_->setFont(MapFont(c.Font));
+    model_ = new GridModel(grid_);
+    model_->setParent(view_);
+    view_->setModel(model_);
     widget_ = view_;
 
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });

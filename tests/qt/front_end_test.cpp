@@ -492,3 +492,51 @@ TEST_F(FrontEndTest, MouseOnLabelsReachesTheirHandlers) {
   EXPECT_EQ(moves, (std::vector<int>{12, 7}));
   EXPECT_EQ(label->toolTip(), QString::fromUtf8("عدد الآيات 6236"));
 }
+
+namespace {
+
+// A grid inside a panel whose font differs from the application's, as in the main window.
+struct GridInPanel : ui::Form {
+  ui::StringGrid* grid;
+  GridInPanel(ui::Application& app, int panelFont, int rowHeight) : ui::Form(app, u"GridInPanel") {
+    ClientWidth = 400;
+    ClientHeight = 300;
+    auto& panel = Make<ui::Panel>(u"Panel1");
+    panel.Align = ui::TAlign::alClient;
+    panel.Font.Height = panelFont;
+    grid = &Make<ui::StringGrid>(u"StringGrid1", &panel);
+    grid->Align = ui::TAlign::alClient;
+    grid->Font.Height = 15;
+    grid->DefaultRowHeight = rowHeight;
+    grid->SetColCount(2);
+    grid->SetRowCount(20);
+  }
+};
+
+}  // namespace
+
+// A row is as high as the grid asks, and never lower than a line of the application's font
+// between the header's margins, whatever the fonts of the grid and of its parents.
+TEST(FrontEndGridRows, KeepTheirHeightWhateverTheParentsFont) {
+  WithQt qt;
+  const QFont appFont = QApplication::font();
+  for (int panelFont : {9, 30})
+    for (int asked : {1, 80}) {
+      SCOPED_TRACE("panel font " + std::to_string(panelFont) + ", asked " + std::to_string(asked));
+      qt::FrontEnd fe;  // sets the application's font
+      const int line = QFontMetrics(QApplication::font()).height();
+      ui::Application app{fe};
+      GridInPanel form(app, panelFont, asked);
+      fe.Attach(app);
+      form.DoCreate();
+      fe.ShowMain();
+      auto* table = qobject_cast<QTableView*>(fe.View(form).BindingOf(form.grid)->widget());
+      ASSERT_NE(table, nullptr);
+      QHeaderView* rows = table->verticalHeader();
+      const int least = line + 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+      EXPECT_EQ(table->rowHeight(0), std::max(asked, least));
+      EXPECT_EQ(table->rowHeight(18), std::max(asked, least));
+      fe.Detach();
+      QApplication::setFont(appFont);
+    }
+}
