@@ -231,13 +231,23 @@ class GridBinding : public Binding {
     if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
     const auto& widths = grid_.ColWidths();
     if (widths_ != widths) {
+      bool moved = false;
       for (int c = 0; c < grid_.ColCount(); ++c) {
         int w = shownWidth(c, widths[static_cast<size_t>(c)]);
         bool hide = w <= 0;
-        if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
-        if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
+        if (view_->isColumnHidden(c) != hide) {
+          view_->setColumnHidden(c, hide);
+          moved = true;
+        }
+        if (!hide && view_->columnWidth(c) != w) {
+          view_->setColumnWidth(c, w);
+          moved = true;
+        }
       }
       widths_ = widths;
+      // The header repaints only the sections that moved, and misses the edge of their
+      // neighbour in a right-to-left table: it paints whole.
+      if (moved) view_->horizontalHeader()->viewport()->update();
     }
     ui::TGridRect s = grid_.Selection();
     if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
