@@ -19,6 +19,11 @@ inline Qt::Alignment ToQAlign(ui::TAlignment a) {
   return Qt::AlignLeft;
 }
 
+// Runs now what the widget left for the next turn of the event loop on timers of no delay (an
+// item view lays out its rows and takes new column widths so), so that what it changes is
+// painted in the same pass as the rest of the window.
+void RunDueTimers(QObject* widget);
+
 // The factories of the kinds' bindings, one per family; MakeBinding picks the family by the
 // control's kind, a family's factory the binding (nothing for a kind not of its family).
 

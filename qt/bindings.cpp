@@ -7,7 +7,10 @@
 // and the grid.
 #include "qt/bindings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -75,6 +78,16 @@ void Binding::Sync(bool force) {
   }
   syncOwn(force);
   if (force || visible_ != c.Visible) widget_->setVisible(visible_ = c.Visible);
+}
+
+void RunDueTimers(QObject* widget) {
+  auto* dispatcher = QAbstractEventDispatcher::instance(widget->thread());
+  if (!dispatcher) return;
+  for (const QAbstractEventDispatcher::TimerInfo& t : dispatcher->registeredTimers(widget)) {
+    if (t.interval != 0) continue;
+    QTimerEvent due(t.timerId);
+    QCoreApplication::sendEvent(widget, &due);
+  }
 }
 
 std::unique_ptr<Binding> MakeBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) {

@@ -172,8 +172,13 @@ class RadioGroupBinding : public Binding {
     if (force || itemsVersion_ != g.Items.Version() || columns_ != g.Columns ||
         static_cast<int>(buttons_.size()) != g.Items.Count()) {
       itemsVersion_ = g.Items.Version();
-      columns_ = g.Columns;
-      rebuild(g);
+      // Options put again as they were (a search sets the table's options anew) leave the
+      // buttons as they are: rebuilt, they would lay out and paint again.
+      if (force || columns_ != g.Columns || items_ != g.Items.items()) {
+        columns_ = g.Columns;
+        items_ = g.Items.items();
+        rebuild(g);
+      }
     }
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
       bool on = i == g.ItemIndex();
@@ -206,6 +211,7 @@ class RadioGroupBinding : public Binding {
   QGroupBox* box_;
   QGridLayout* grid_;
   std::vector<QRadioButton*> buttons_;
+  std::vector<std::u16string> items_;
   std::u16string caption_;
   std::uint64_t itemsVersion_ = ~0ull;
   int columns_ = -1;

@@ -22,14 +22,15 @@ namespace qt {
 
 namespace {
 
-// The grid's cells, read on demand: row 0 is the header, shown as the fixed header row.
+// The grid's cells, read on demand: row 0 is the header, shown as the fixed header row. The
+// model keeps the counts of rows and columns it last reported, so that a change of the grid
+// reaches the views as rows taken away or added and cells changed: the columns, their widths
+// and the header's measure stay as they are, and the window paints once.
 class GridModel : public QAbstractTableModel {
  public:
-  explicit GridModel(ui::StringGrid& g) : grid_(g) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : std::max(0, grid_.RowCount() - fixed());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_.ColCount(); }
+  explicit GridModel(ui::StringGrid& g) : grid_(g) { Follow(true); }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     int r = index.row() + fixed();
@@ -44,14 +45,43 @@ class GridModel : public QAbstractTableModel {
     }
     return section + fixed();
   }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
+  // Brings the views up to the grid's cells: a new count of columns or of fixed rows starts
+  // the model anew (as does `reset`); otherwise the rows beyond the new count go or the new
+  // ones come, and every cell and the header row are told changed.
+  void Follow(bool reset) {
+    const int rows = std::max(0, grid_.RowCount() - fixed()), cols = grid_.ColCount();
+    std::vector<std::u16string> header;
+    if (fixed() > 0) header = grid_.RowCells(0);
+    if (reset || cols != cols_ || fixed() != fixed_) {
+      beginResetModel();
+      rows_ = rows;
+      cols_ = cols;
+      fixed_ = fixed();
+      header_ = std::move(header);
+      endResetModel();
+      return;
+    }
+    if (rows < rows_) {
+      beginRemoveRows({}, rows, rows_ - 1);
+      rows_ = rows;
+      endRemoveRows();
+    } else if (rows > rows_) {
+      beginInsertRows({}, rows_, rows - 1);
+      rows_ = rows;
+      endInsertRows();
+    }
+    if (rows > 0 && cols > 0) emit dataChanged(index(0, 0), index(rows - 1, cols - 1), {Qt::DisplayRole});
+    if (header != header_) {
+      header_ = std::move(header);
+      emit headerDataChanged(Qt::Horizontal, 0, cols - 1);
+    }
   }
   int fixed() const { return std::clamp(grid_.FixedRows, 0, 1); }
 
  private:
   ui::StringGrid& grid_;
+  int rows_ = 0, cols_ = 0, fixed_ = -1;
+  std::vector<std::u16string> header_;
 };
 
 // The table's view: a row dragged by its handle is moved to the row it is dropped on. The
@@ -204,19 +234,29 @@ class GridBinding : public Binding {
     bool reset = force || dataVersion_ != grid_.DataVersion() || model_->columnCount() != grid_.ColCount();
     if (reset) {
       dataVersion_ = grid_.DataVersion();
-      model_->Reset();
+      model_->Follow(force);
       widths_.clear();
     }
     if (view_->tabKeyNavigation() != grid_.TabThroughCells) view_->setTabKeyNavigation(grid_.TabThroughCells);
     const auto& widths = grid_.ColWidths();
     if (widths_ != widths) {
+      bool moved = false;
       for (int c = 0; c < grid_.ColCount(); ++c) {
         int w = shownWidth(c, widths[static_cast<size_t>(c)]);
         bool hide = w <= 0;
-        if (view_->isColumnHidden(c) != hide) view_->setColumnHidden(c, hide);
-        if (!hide && view_->columnWidth(c) != w) view_->setColumnWidth(c, w);
+        if (view_->isColumnHidden(c) != hide) {
+          view_->setColumnHidden(c, hide);
+          moved = true;
+        }
+        if (!hide && view_->columnWidth(c) != w) {
+          view_->setColumnWidth(c, w);
+          moved = true;
+        }
       }
       widths_ = widths;
+      // The header repaints only the sections that moved, and misses the edge of their
+      // neighbour in a right-to-left table: it paints whole.
+      if (moved) view_->horizontalHeader()->viewport()->update();
     }
     ui::TGridRect s = grid_.Selection();
     if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
@@ -240,6 +280,9 @@ class GridBinding : public Binding {
         sm->clearSelection();
       }
     }
+    // The rows laid out and the columns' widths taken now, not on the view's next turn, so
+    // that the window paints what changed in one pass.
+    RunDueTimers(view_);
   }
 
  private:

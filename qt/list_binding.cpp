@@ -107,6 +107,7 @@ class ListBinding : public Binding {
       else if (!lb.MultiSelect)
         list_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);  // no line marked at all
     }
+    RunDueTimers(list_);
   }
 
  private:

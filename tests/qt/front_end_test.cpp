@@ -22,6 +22,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "qt/front_end.h"
 #include "qt_program.h"
 #include "ui/list_box.h"
@@ -220,6 +224,77 @@ TEST_F(FrontEndTest, GridShowsEveryRowWithoutCopyingAndSelectsBothWays) {
   // The user drags column 4 wider: the grid keeps the width.
   table->horizontalHeader()->resizeSection(4, 300);
   EXPECT_EQ(demo.grid->ColWidth(4), 300);
+}
+
+// Each change of the grid as a search or an ordering makes it: the table shows the grid's
+// rows and cells after it, keeps its columns, and the window paints it in one pass, the rows
+// and the column widths laid out before that pass.
+TEST_F(FrontEndTest, GridChangesShowInOnePaintPass) {
+  auto* table = widget<QTableView>(demo.grid);
+  QAbstractItemModel* model = table->model();
+  struct Case {
+    const char* name;
+    std::function<void(ui::StringGrid&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"fewer rows", [](ui::StringGrid& g) { g.SetRowCount(6125); }},
+      {"more rows", [](ui::StringGrid& g) { g.SetRowCount(6237); }},
+      {"cells only", [](ui::StringGrid& g) { g.SetCell(4, 1, u"سطر أول"); }},
+      {"a column shown", [](ui::StringGrid& g) {
+         g.SetRowCount(200);
+         g.SetColWidth(7, 50);
+       }},
+      {"a column hidden, its header renamed", [](ui::StringGrid& g) {
+         g.SetRowCount(6237);
+         g.SetColWidth(7, 0);
+         g.SetCell(4, 0, u"النص");
+       }},
+      {"no rows", [](ui::StringGrid& g) { g.SetRowCount(1); }},
+      {"a new table", [](ui::StringGrid& g) {
+         g.SetColCount(5);
+         g.SetRowCount(115);
+         g.SetCell(2, 114, u"الناس");
+       }},
+  };
+  // Paint passes of the window: the window's update requests, each one painting all that
+  // changed since the last.
+  struct Passes : QObject {
+    QWidget* window;
+    int count = 0;
+    explicit Passes(QWidget* w) : window(w) { window->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == window && e->type() == QEvent::UpdateRequest) ++count;
+      return false;
+    }
+  } passes(&view());
+  auto settle = [] {
+    for (int i = 0; i < 5; ++i) {
+      QThread::msleep(5);
+      QApplication::processEvents();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settle();
+    passes.count = 0;
+    fe.Deliver([&] {
+      c.change(*demo.grid);
+      demo.grid->SetRow(std::min(2, demo.grid->RowCount() - 1));
+    });
+    settle();
+    EXPECT_EQ(passes.count, 1);
+    ui::StringGrid& g = *demo.grid;
+    ASSERT_EQ(model->rowCount(), g.RowCount() - 1);
+    ASSERT_EQ(model->columnCount(), g.ColCount());
+    for (int c = 0; c < g.ColCount(); ++c) {
+      EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), qt::Q(g.Cell(c, 0)));
+      EXPECT_EQ(table->isColumnHidden(c), g.ColWidth(c) == 0);
+      if (g.RowCount() > 1) EXPECT_EQ(model->data(model->index(g.RowCount() - 2, c)).toString(), qt::Q(g.Cell(c, g.RowCount() - 1)));
+    }
+    if (g.RowCount() > 2) EXPECT_EQ(table->currentIndex().row(), 1);
+    // Every row can be scrolled to: the scroll bar knows the new count.
+    EXPECT_EQ(table->verticalScrollBar()->maximum() > 0, (g.RowCount() - 1) * g.DefaultRowHeight > table->viewport()->height());
+  }
 }
 
 TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
