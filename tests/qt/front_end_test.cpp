@@ -289,9 +289,13 @@ TEST_F(FrontEndTest, GridChangesShowInOnePaintPass) {
     for (int c = 0; c < g.ColCount(); ++c) {
       EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), qt::Q(g.Cell(c, 0)));
       EXPECT_EQ(table->isColumnHidden(c), g.ColWidth(c) == 0);
-      if (g.RowCount() > 1) EXPECT_EQ(model->data(model->index(g.RowCount() - 2, c)).toString(), qt::Q(g.Cell(c, g.RowCount() - 1)));
+      if (g.RowCount() > 1) {
+        EXPECT_EQ(model->data(model->index(g.RowCount() - 2, c)).toString(), qt::Q(g.Cell(c, g.RowCount() - 1)));
+      }
     }
-    if (g.RowCount() > 2) EXPECT_EQ(table->currentIndex().row(), 1);
+    if (g.RowCount() > 2) {
+      EXPECT_EQ(table->currentIndex().row(), 1);
+    }
     // Every row can be scrolled to: the scroll bar knows the new count.
     EXPECT_EQ(table->verticalScrollBar()->maximum() > 0, (g.RowCount() - 1) * g.DefaultRowHeight > table->viewport()->height());
   }
