@@ -109,23 +109,23 @@ void RunSearch(TForm4& w, bool counting, const std::function<Rule(std::span<cons
 
 }  // namespace
 
-void TForm4::N4Click() {
-  const bool independent = Independent();
+namespace {
+
+// The counting searches: the phrase set built once for the scan, then each source counted with
+// `count` (PhraseSet::ScanCount or PhraseSet::AllCount).
+void CountingSearch(TForm4& w, std::int64_t (phrase_search::PhraseSet::*count)(std::u16string_view) const) {
+  const bool independent = w.RadioButton2->Checked;
   std::optional<phrase_search::PhraseSet> set;
-  RunSearch(*this, true, [&](std::span<const std::u16string_view> texts) -> Rule {
-    set.emplace(ListBox1->Items.items(), independent);
-    return [&, texts](size_t i) { return set->ScanCount(texts[i]); };
+  RunSearch(w, true, [&](std::span<const std::u16string_view> texts) -> Rule {
+    set.emplace(w.ListBox1->Items.items(), independent);
+    return [&, texts](size_t i) { return ((*set).*count)(texts[i]); };
   });
 }
 
-void TForm4::N5Click() {
-  const bool independent = Independent();
-  std::optional<phrase_search::PhraseSet> set;
-  RunSearch(*this, true, [&](std::span<const std::u16string_view> texts) -> Rule {
-    set.emplace(ListBox1->Items.items(), independent);
-    return [&, texts](size_t i) { return set->AllCount(texts[i]); };
-  });
-}
+}  // namespace
+
+void TForm4::N4Click() { CountingSearch(*this, &phrase_search::PhraseSet::ScanCount); }
+void TForm4::N5Click() { CountingSearch(*this, &phrase_search::PhraseSet::AllCount); }
 
 void TForm4::N1Click() { bid(1); }
 void TForm4::N2Click() { bid(2); }
