@@ -54,6 +54,15 @@ std::u16string KeptMessage(const std::string& kind, const observation::NotebookP
 // The note left for the next run, beside the notebook file.
 std::u16string LeftNote(const observation::NotebookPlace& place) { return place.file + u".bak.unseen"; }
 
+// Leaves the next run the note that `kind` went to "obs.bak" as the program quit; nothing can
+// be said when even that fails.
+void LeaveNote(const observation::NotebookPlace& place, const std::string& kind) {
+  try {
+    ui::WriteFileBytes(LeftNote(place), kind, ui::LinkRule::Replace);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 TForm5::TForm5(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form5"), Forms(forms) {
@@ -167,13 +176,14 @@ void TForm5::SaveBeforeExit() {
   } catch (const std::exception&) {
     // Nothing can be shown any more and the notebook file is as it was: the notes go to a file
     // of their own beside it, and the next run says where.
+    const auto place = observation::NotebookLocation();
+    if (!place) return;
     try {
-      const auto place = observation::NotebookLocation();
-      if (!place) return;
       RichEdit1->SaveToFile(place->file + u".bak", ui::LinkRule::Replace);
-      ui::WriteFileBytes(LeftNote(*place), kNotesNotWritten, ui::LinkRule::Replace);
     } catch (const std::exception&) {
+      return;
     }
+    LeaveNote(*place, kNotesNotWritten);
   }
 }
 
@@ -188,14 +198,8 @@ void TForm5::SaveNotebook(bool tell) {
   const std::u16string backup = place->file + u".bak";
   // Told now, or at the next run when the program is quitting.
   auto told = [&](const std::string& kind) {
-    if (tell) {
-      App().host().ShowMessage(KeptMessage(kind, *place));
-      return;
-    }
-    try {
-      ui::WriteFileBytes(LeftNote(*place), kind, ui::LinkRule::Replace);
-    } catch (const std::exception&) {
-    }
+    if (tell) App().host().ShowMessage(KeptMessage(kind, *place));
+    else LeaveNote(*place, kind);
   };
   const std::optional<ui::FileStamp> now = ui::StampOf(place->file);
   if (now && now != stamp_) {
