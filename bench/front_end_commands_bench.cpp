@@ -4,7 +4,10 @@
 // loop, and the time ends when no paint has followed the last one for a while (that quiet wait
 // itself is not counted). Start-up is timed from creating the front end and the program to the
 // end of the first paint of the main window. The search, the ordering and F11 also run with no
-// screen in the same run (BM_Headless_*): the front end's share is the difference.
+// screen in the same run (BM_Headless_*), and, in their front-end benchmarks, on a second copy of
+// the program with no screen just before each timed run: the counter `front_end` is the median of
+// the differences of those pairs, which a machine that speeds up or slows down between two
+// benchmarks does not move as it moves the difference of two medians.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,10 +21,13 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "bench/front_end_app.h"
@@ -177,6 +183,37 @@ void Report(benchmark::State& state, double ms) {
   else state.SetIterationTime(ms / 1000.0);
 }
 
+// Milliseconds `command` takes.
+double MsOf(const std::function<void()>& command) {
+  const auto start = std::chrono::steady_clock::now();
+  command();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The pairs of one benchmark: each timed run of the front end beside the same command run just
+// before it with no screen.
+class Pairs {
+ public:
+  void Add(double frontEndMs, double headlessMs) {
+    if (frontEndMs < 0) return;
+    headless_.push_back(headlessMs);
+    shares_.push_back(frontEndMs - headlessMs);
+  }
+  // The medians, as the counters `headless` and `front_end`.
+  void Report(benchmark::State& state) {
+    if (shares_.empty()) return;
+    state.counters["headless"] = Median(headless_);
+    state.counters["front_end"] = Median(shares_);
+  }
+
+ private:
+  static double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  }
+  std::vector<double> headless_, shares_;
+};
+
 void BM_FrontEnd_StartUpToFirstPaint(benchmark::State& state) {
   App();
   for (auto _ : state) {
@@ -194,23 +231,36 @@ BENCHMARK(BM_FrontEnd_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMi
 // Enter with "ا" in the search box: 6124 verses listed.
 void BM_FrontEnd_SearchAlif(benchmark::State& state) {
   ShownProgram p;
+  bench_program::ShownProgram headless;
+  Pairs pairs;
   auto* box = p.view->findChild<QLineEdit*>("Edit1");
   for (auto _ : state) {
+    headless.form.Edit1->Text.assign(1, u'ا');
+    headless.form.Edit1->Changed();
+    const double alone = MsOf([&] {
+      if (!headless.form.KeyDown(ui::VK_RETURN, 0)) headless.form.KeyPress(u'\r');
+    });
+    headless.form.KeyDown(ui::VK_F3, 0);
     p.fe.Deliver([&] {
       p.program->Form1().Edit1->Text.assign(1, u'ا');
       p.program->Form1().Edit1->Changed();
     });
     if (box) box->setFocus();
-    Report(state, p.Timed([&] { p.SendKey(Qt::Key_Return); }));
+    const double ms = p.Timed([&] { p.SendKey(Qt::Key_Return); });
+    Report(state, ms);
+    pairs.Add(ms, alone);
     state.counters["rows"] = p.program->Form1().StringGrid1->RowCount() - 1;
     p.SendKey(Qt::Key_F3);  // all verses again
   }
+  pairs.Report(state);
 }
 BENCHMARK(BM_FrontEnd_SearchAlif)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A click on the ordering by verse beginnings, all 6236 verses in the table.
 void BM_FrontEnd_OrderAllVerses(benchmark::State& state) {
   ShownProgram p;
+  bench_program::ShownProgram headless;
+  Pairs pairs;
   for (auto _ : state) {
     QRadioButton* beginnings = p.OrderingOption(1);
     QRadioButton* mushaf = p.OrderingOption(0);
@@ -218,9 +268,14 @@ void BM_FrontEnd_OrderAllVerses(benchmark::State& state) {
       state.SkipWithError("no ordering options");
       break;
     }
-    Report(state, p.Timed([&] { beginnings->click(); }));
+    const double alone = MsOf([&] { headless.form.RadioGroup1->UserClick(1); });
+    headless.form.RadioGroup1->UserClick(0);
+    const double ms = p.Timed([&] { beginnings->click(); });
+    Report(state, ms);
+    pairs.Add(ms, alone);
     mushaf->click();
   }
+  pairs.Report(state);
 }
 BENCHMARK(BM_FrontEnd_OrderAllVerses)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -228,6 +283,8 @@ BENCHMARK(BM_FrontEnd_OrderAllVerses)->UseManualTime()->Unit(benchmark::kMillise
 // closed when it has not painted for kQuietMs.
 void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
   ShownProgram p;
+  bench_program::ShownProgram headless;
+  Pairs pairs;
   TForm3& words = p.program->Form3();
   auto closeWords = [&] {
     if (qt::FormView* v = p.fe.FindView(words)) v->close();
@@ -254,10 +311,13 @@ void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, closeWords);
     guard.start(3000);
+    const double alone = MsOf([&] { headless.form.KeyDown(ui::VK_F11, 0); });
     clock.start();
     p.SendKey(Qt::Key_F11);  // returns when the word table window has closed
     Report(state, ms);
+    pairs.Add(ms, alone);
   }
+  pairs.Report(state);
   state.counters["words"] = words.StringGrid1->RowCount() - 1;
 }
 BENCHMARK(BM_FrontEnd_F11AllVerses)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -187,22 +187,39 @@ class RadioGroupBinding : public Binding {
   }
 
  private:
+  // The buttons for the group's options: those already there are kept and take their new
+  // captions, so that a search that adds one option makes one button, not all of them again.
   void rebuild(ui::RadioGroup& g) {
-    for (QRadioButton* b : buttons_) delete b;
-    buttons_.clear();
-    int n = g.Items.Count();
-    int cols = std::max(1, g.Columns);
-    int perColumn = std::max(1, (n + cols - 1) / cols);
+    const int n = g.Items.Count();
+    while (static_cast<int>(buttons_.size()) > n) {
+      delete buttons_.back();
+      buttons_.pop_back();
+    }
     for (int i = 0; i < n; ++i) {
-      auto* b = new QRadioButton(Escaped(g.Items[i]), box_);
+      const QString caption = Escaped(g.Items[i]);
+      if (i < static_cast<int>(buttons_.size())) {
+        if (buttons_[static_cast<size_t>(i)]->text() != caption) buttons_[static_cast<size_t>(i)]->setText(caption);
+        continue;
+      }
+      auto* b = new QRadioButton(caption, box_);
       b->setAutoExclusive(false);
       b->setFont(widget_->font());
       b->setPalette(widget_->palette());
       QObject::connect(b, &QRadioButton::clicked, b, [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
-      grid_->addWidget(b, i % perColumn, i / perColumn);
       buttons_.push_back(b);
     }
-    for (int c = 0; c < cols; ++c) grid_->setColumnStretch(c, 1);
+    const int cols = std::max(1, g.Columns);
+    const int perColumn = std::max(1, (n + cols - 1) / cols);
+    for (int i = 0; i < n; ++i) {
+      QRadioButton* b = buttons_[static_cast<size_t>(i)];
+      int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+      const int at = grid_->indexOf(b);
+      if (at >= 0) grid_->getItemPosition(at, &row, &col, &rowSpan, &colSpan);
+      if (at >= 0 && row == i % perColumn && col == i / perColumn) continue;
+      if (at >= 0) grid_->removeWidget(b);
+      grid_->addWidget(b, i % perColumn, i / perColumn);
+    }
+    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnStretch(c, c < cols ? 1 : 0);
     // In place and shown now, before the window paints: the layout would show them only after
     // the pending paint, and the window would paint a second time.
     grid_->activate();

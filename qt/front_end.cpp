@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
@@ -330,6 +331,11 @@ void FormView::changeEvent(QEvent* e) {
 // ===================================================================================== FrontEnd
 
 FrontEnd::FrontEnd() {
+  // The painter hands every large fill to the shared thread pool, split in slices, and waits
+  // for them: in windows like these the hand-over costs more than the fill, a few milliseconds
+  // a repaint. One thread, kept alive between paints, is all such fills get.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   QApplication::setLayoutDirection(Qt::RightToLeft);
   QApplication::setQuitOnLastWindowClosed(false);
   QStyle* base = QStyleFactory::create("Fusion");
@@ -383,6 +389,7 @@ FormView* FrontEnd::FindView(const ui::Form& form) const {
 }
 
 void FrontEnd::Deliver(const std::function<void()>& fn) {
+  deliveredAt_ = std::chrono::steady_clock::now();
   asks_ = 0;
   stride_ = 1;  // a loop this event starts reads the clock from its first request
   if (app_) app_->Guard(fn);

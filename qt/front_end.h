@@ -132,6 +132,8 @@ class FrontEnd : public QObject, public ui::Host {
   void Deliver(const std::function<void()>& fn);
   void SyncAll();
   bool Syncing() const { return syncing_ > 0; }
+  // When the event being delivered reached the program.
+  std::chrono::steady_clock::time_point DeliveredAt() const { return deliveredAt_; }
 
   // The window of a form, built on first use.
   FormView& View(ui::Form& form);
@@ -196,6 +198,7 @@ class FrontEnd : public QObject, public ui::Host {
   bool again_ = false;
   int hintPause_ = -1, hintHide_ = -1;
   std::chrono::steady_clock::time_point lastRead_{}, lastHandOver_{};
+  std::chrono::steady_clock::time_point deliveredAt_{};
   unsigned asks_ = 0, stride_ = 1;
 };
 

@@ -9,9 +9,10 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "qt/binding_kit.h"
@@ -290,10 +291,22 @@ class GridBinding : public Binding {
   // as its header needs at least.
   int shownWidth(int c, int w) const {
     if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
+    return std::max(w, headerNeeds(grid_.Cell(c, 0)));
+  }
+  // The width a header caption needs. The tables show a handful of captions again and again: each
+  // is measured once for the header's font.
+  int headerNeeds(const std::u16string& caption) const {
     QHeaderView* h = view_->horizontalHeader();
-    int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    int need = h->fontMetrics().horizontalAdvance(Q(grid_.Cell(c, 0))) + 2 * margin + 4;
-    return std::max(w, need);
+    if (h->font() != measuredFont_) {
+      measured_.clear();
+      measuredFont_ = h->font();
+    }
+    auto it = measured_.find(caption);
+    if (it != measured_.end()) return it->second;
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int need = h->fontMetrics().horizontalAdvance(Q(caption)) + 2 * margin + 4;
+    measured_.emplace(caption, need);
+    return need;
   }
   ui::StringGrid& grid_;
   GridView* view_;
@@ -301,6 +314,8 @@ class GridBinding : public Binding {
   std::uint64_t dataVersion_ = ~0ull;
   std::vector<int> widths_;
   int row_ = -1, selTop_ = -1, selBottom_ = -1;
+  mutable std::map<std::u16string, int> measured_;
+  mutable QFont measuredFont_;
 };
 
 }  // namespace

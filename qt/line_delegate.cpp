@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -50,7 +51,6 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
   QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
   if (r.width() <= 0) return;
-  const QString shown = FittedText(text, opt.fontMetrics, r.width());
   QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                     : QPalette::Inactive;
@@ -62,8 +62,29 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   to.setTextDirection(direction_);
   to.setWrapMode(QTextOption::NoWrap);
   p->setClipRect(r, Qt::IntersectClip);
-  p->drawText(QRectF(r), shown, to);
+  if (!drawIfFits(p, text, opt.font, to, r)) p->drawText(QRectF(r), FittedText(text, opt.fontMetrics, r.width()), to);
   p->restore();
+}
+
+bool LineDelegate::drawIfFits(QPainter* p, const QString& text, const QFont& font, const QTextOption& to, const QRect& r) {
+  // A line longer than could show is cut first, by the caller.
+  if (text.size() > 4 * static_cast<qsizetype>(r.width()) + 64) return false;
+  // The text is laid out (shaped) once: when it fits, that layout is what is drawn.
+  QTextLayout layout(text, font, p->device());
+  layout.setTextOption(to);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    return true;
+  }
+  line.setLineWidth(r.width());
+  layout.endLayout();
+  if (line.textLength() < text.size() || line.naturalTextWidth() > r.width()) return false;  // cut, or on two lines
+  const qreal top = r.top() + (r.height() - line.height()) / 2;
+  layout.draw(p, QPointF(r.left(), top));
+  return true;
 }
 
 }  // namespace qt

@@ -23,6 +23,8 @@ class LineDelegate : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
+  // Draws `text` in `r` when it fits there whole, and says whether it did.
+  static bool drawIfFits(QPainter* p, const QString& text, const QFont& font, const QTextOption& to, const QRect& r);
   Qt::LayoutDirection direction_;
   int height_ = 0;
 };

@@ -169,9 +169,11 @@ class GaugeBinding : public Binding {
     // A long scan delivers no events: the gauge shows itself and paints at once, at most once
     // a frame however often its percentage moves. A step it leaves out is drawn by the next
     // paint, and the last one when the command returns and the windows are brought up to date.
+    // A command that ends within its first frame is over before a gauge could be seen: the
+    // gauge waits that long before it first shows.
     g.OnRepaint = [this] {
       const auto now = std::chrono::steady_clock::now();
-      if (now - painted_ < kFrame) return;
+      if (now - fe_.DeliveredAt() < kFrame || now - painted_ < kFrame) return;
       Sync(false);
       if (widget_->isVisible()) widget_->repaint();
       painted_ = std::chrono::steady_clock::now();

@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,6 +45,7 @@
 #include "main_window/numbers.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
+#include "qt/line_delegate.h"
 #include "qt_program.h"
 #include "tool_windows/about_box.h"
 #include "tool_windows/choose_surahs_window.h"
@@ -331,6 +334,58 @@ TEST_F(QtWindows, LongLinesAreCutToWhatFits) {
   fe.Deliver([&] { w.BitBtn2Click(); });
   EXPECT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("الله"));
+}
+
+// A cell is drawn as the toolkit draws its text cut to what fits: the delegate lays a line out
+// once and draws that layout when it fits, which must put every pixel where the toolkit would.
+TEST_F(QtWindows, CellsDrawTheirTextAsTheToolkitDoes) {
+  QStandardItemModel model(1, 1);
+  QTableView view;
+  view.setModel(&model);
+  QFont font = QApplication::font();
+  font.setPixelSize(16);
+  struct Case { const char* text; int width; Qt::LayoutDirection direction; };
+  for (const Case& c : {Case{"بسم الله الرحمن الرحيم", 300, Qt::RightToLeft}, Case{"بسم الله الرحمن الرحيم", 90, Qt::RightToLeft},
+                        Case{"سورة 2 آية 255", 200, Qt::RightToLeft}, Case{"6236", 60, Qt::RightToLeft},
+                        Case{"6236", 60, Qt::LeftToRight}, Case{"الفاتحة", 120, Qt::LeftToRight},
+                        Case{"first line\nsecond line", 300, Qt::LeftToRight}}) {
+    const QString text = QString::fromUtf8(c.text);
+    qt::LineDelegate delegate(&view, c.direction);
+    model.setData(model.index(0, 0), text);
+    QStyleOptionViewItem opt;
+    opt.initFrom(&view);
+    opt.widget = &view;
+    opt.rect = QRect(0, 0, c.width, 24);
+    opt.font = font;
+    opt.fontMetrics = QFontMetrics(font);
+    opt.state = QStyle::State_Enabled | QStyle::State_Active;
+    auto canvas = [&] {
+      QImage image(c.width, 24, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      return image;
+    };
+    QImage drawn = canvas(), expected = canvas();
+    {
+      QPainter p(&drawn);
+      delegate.paint(&p, opt, model.index(0, 0));
+    }
+    {
+      // The background alone, then the text as the toolkit draws it in the same place.
+      model.setData(model.index(0, 0), QString());
+      QPainter p(&expected);
+      delegate.paint(&p, opt, model.index(0, 0));
+      const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+      const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+      p.setFont(font);
+      p.setPen(opt.palette.color(QPalette::Normal, QPalette::Text));
+      QTextOption to(Qt::AlignAbsolute | Qt::AlignVCenter | (c.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+      to.setTextDirection(c.direction);
+      to.setWrapMode(QTextOption::NoWrap);
+      p.setClipRect(r);
+      p.drawText(QRectF(r), qt::FittedText(text, opt.fontMetrics, r.width()), to);
+    }
+    EXPECT_EQ(drawn, expected) << c.text << " in " << c.width << " pixels";
+  }
 }
 
 TEST_F(QtWindows, TabLeavesTheTableUnlessTheGridTabsThroughItsCells) {
