@@ -74,8 +74,35 @@ class HintStyle : public QProxyStyle {
     p->drawRect(option->rect.adjusted(3, 3, -4, -4));
     p->restore();
   }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                          const QWidget* widget) const override {
+    if (control == CC_ScrollBar)
+      if (auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) return drawScrollBar(*bar, p, widget);
+    QProxyStyle::drawComplexControl(control, option, p, widget);
+  }
 
  private:
+  // A scroll bar's groove and handle in flat colours, its arrow buttons as the base style draws
+  // them. The base style shades the groove and the handle along their whole length, and the
+  // painter splits every such fill of a long scroll bar among threads and waits for them: the
+  // table's bar, repainted at every search, cost more than the rows it shows.
+  void drawScrollBar(const QStyleOptionSlider& bar, QPainter* p, const QWidget* widget) const {
+    const QPalette& pal = bar.palette;
+    const QColor window = pal.color(QPalette::Window);
+    p->fillRect(bar.rect, window.darker(106));
+    const QRect handle = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+    if ((bar.subControls & SC_ScrollBarSlider) && handle.isValid() && (bar.state & State_Enabled)) {
+      const bool on = bar.activeSubControls & SC_ScrollBarSlider;
+      QColor face = pal.color(QPalette::Button);
+      if (on && (bar.state & State_Sunken)) face = face.darker(112);
+      else if (on && (bar.state & State_MouseOver)) face = face.lighter(104);
+      p->fillRect(handle, window.darker(150));
+      p->fillRect(handle.adjusted(1, 1, -1, -1), face);
+    }
+    QStyleOptionSlider arrows = bar;
+    arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &arrows, p, widget);
+  }
   FrontEnd& fe_;
 };
 
