@@ -248,7 +248,9 @@ void FrontEnd::ProcessMessages() {
   lastRead_ = now;
   if (sinceRead < std::chrono::microseconds(200)) stride_ = std::min(stride_ * 2, 256u);
   else if (sinceRead > std::chrono::milliseconds(2)) stride_ = 1;
-  if (now - lastHandOver_ < kHandOver) return;
+  // A command's first kHandOver is its own: one that ends within it hands nothing over, and
+  // its windows are brought up to date once, when it returns.
+  if (now - std::max(lastHandOver_, deliveredAt_) < kHandOver) return;
   // What the running command changed so far is drawn too, as pending paints would be.
   SyncAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
