@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "qt/bindings.h"
 
@@ -62,29 +63,54 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   to.setTextDirection(direction_);
   to.setWrapMode(QTextOption::NoWrap);
   p->setClipRect(r, Qt::IntersectClip);
-  if (!drawIfFits(p, text, opt.font, to, r)) p->drawText(QRectF(r), FittedText(text, opt.fontMetrics, r.width()), to);
+  if (const QTextLayout* layout = laidOut(text, opt.font, opt.fontMetrics, to, r.width(), p->device())) {
+    const QTextLine line = layout->lineAt(0);
+    layout->draw(p, QPointF(r.left(), r.top() + (r.height() - line.height()) / 2));
+  }
   p->restore();
 }
 
-bool LineDelegate::drawIfFits(QPainter* p, const QString& text, const QFont& font, const QTextOption& to, const QRect& r) {
-  // A line longer than could show is cut first, by the caller.
-  if (text.size() > 4 * static_cast<qsizetype>(r.width()) + 64) return false;
-  // The text is laid out (shaped) once: when it fits, that layout is what is drawn.
-  QTextLayout layout(text, font, p->device());
-  layout.setTextOption(to);
-  layout.setCacheEnabled(true);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (!line.isValid()) {
-    layout.endLayout();
-    return true;
+const QTextLayout* LineDelegate::laidOut(const QString& text, const QFont& font, const QFontMetrics& fm,
+                                         const QTextOption& to, int width, QPaintDevice* device) const {
+  if (font != font_) {
+    layouts_.clear();
+    font_ = font;
   }
-  line.setLineWidth(r.width());
-  layout.endLayout();
-  if (line.textLength() < text.size() || line.naturalTextWidth() > r.width()) return false;  // cut, or on two lines
-  const qreal top = r.top() + (r.height() - line.height()) / 2;
-  layout.draw(p, QPointF(r.left(), top));
-  return true;
+  // Long lines are not kept: hashing them would cost what the layout saves.
+  const bool keep = text.size() <= kKeptLength;
+  const Shown key{keep ? text : QString(), width, device ? device->logicalDpiY() : 0};
+  if (keep)
+    if (QTextLayout* known = layouts_.object(key)) return known;
+  // Laid out (shaped) once, whole when it fits, else cut to what fits. A text with many more
+  // characters than the width holds at the font's average is cut without a first try: it
+  // would be laid out whole only to be found too long.
+  auto layOut = [&](const QString& shown) {
+    auto layout = std::make_unique<QTextLayout>(shown, font, device);
+    layout->setTextOption(to);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) line.setLineWidth(width);
+    layout->endLayout();
+    return line.isValid() ? std::move(layout) : nullptr;
+  };
+  std::unique_ptr<QTextLayout> layout;
+  const qsizetype holds = 2 * static_cast<qsizetype>(width) / std::max(1, fm.averageCharWidth()) + 8;
+  if (text.size() <= holds) {
+    layout = layOut(text);
+    if (!layout) return nullptr;
+    const QTextLine line = layout->lineAt(0);
+    if (line.textLength() < text.size() || line.naturalTextWidth() > width) layout.reset();  // cut, or on two lines
+  }
+  if (!layout) layout = layOut(FittedText(text, fm, width));
+  if (!layout) return nullptr;
+  if (!keep) {
+    long_ = std::move(layout);
+    return long_.get();
+  }
+  QTextLayout* shown = layout.get();
+  layouts_.insert(key, layout.release());
+  return shown;
 }
 
 }  // namespace qt

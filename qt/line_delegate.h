@@ -2,7 +2,12 @@
 // the front end).
 #pragma once
 
+#include <QCache>
+#include <QFont>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace qt {
 
@@ -23,10 +28,24 @@ class LineDelegate : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  // Draws `text` in `r` when it fits there whole, and says whether it did.
-  static bool drawIfFits(QPainter* p, const QString& text, const QFont& font, const QTextOption& to, const QRect& r);
+  // A text shown in a width of the font's lines, laid out once: whole when it fits, else cut to
+  // what fits. The layouts of recent texts are kept: a table shows the same short texts (numbers,
+  // names of surahs) again and again, and rows that come back are not shaped again.
+  const QTextLayout* laidOut(const QString& text, const QFont& font, const QFontMetrics& fm, const QTextOption& to,
+                             int width, QPaintDevice* device) const;
+  struct Shown {
+    QString text;
+    int width;
+    int dpi;
+    bool operator==(const Shown& o) const { return width == o.width && dpi == o.dpi && text == o.text; }
+  };
+  friend size_t qHash(const Shown& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.width, k.dpi); }
   Qt::LayoutDirection direction_;
   int height_ = 0;
+  mutable QFont font_;
+  static constexpr qsizetype kKeptLength = 512;
+  mutable QCache<Shown, QTextLayout> layouts_{4000};
+  mutable std::unique_ptr<QTextLayout> long_;  // the last long line drawn
 };
 
 }  // namespace qt

@@ -337,7 +337,7 @@ TEST_F(QtWindows, LongLinesAreCutToWhatFits) {
 }
 
 // A cell is drawn as the toolkit draws its text cut to what fits: the delegate lays a line out
-// once and draws that layout when it fits, which must put every pixel where the toolkit would.
+// once, keeps that layout and draws it, which must put every pixel where the toolkit would.
 TEST_F(QtWindows, CellsDrawTheirTextAsTheToolkitDoes) {
   QStandardItemModel model(1, 1);
   QTableView view;
@@ -364,11 +364,12 @@ TEST_F(QtWindows, CellsDrawTheirTextAsTheToolkitDoes) {
       image.fill(Qt::white);
       return image;
     };
-    QImage drawn = canvas(), expected = canvas();
-    {
-      QPainter p(&drawn);
+    QImage drawn = canvas(), again = canvas(), expected = canvas();
+    for (QImage* image : {&drawn, &again}) {  // the second time from the layout kept the first
+      QPainter p(image);
       delegate.paint(&p, opt, model.index(0, 0));
     }
+    EXPECT_EQ(again, drawn) << c.text << " drawn again";
     {
       // The background alone, then the text as the toolkit draws it in the same place.
       model.setData(model.index(0, 0), QString());
