@@ -191,7 +191,8 @@ double MsOf(const std::function<void()>& command) {
 }
 
 // The pairs of one benchmark: each timed run of the front end beside the same command run just
-// before it with no screen.
+// before it with no screen. Each of the two starts after the same quiet wait, as a user's key
+// comes to a program that has been waiting: caches that have gone cold cost both the same.
 class Pairs {
  public:
   void Add(double frontEndMs, double headlessMs) {
@@ -237,6 +238,7 @@ void BM_FrontEnd_SearchAlif(benchmark::State& state) {
   for (auto _ : state) {
     headless.form.Edit1->Text.assign(1, u'ا');
     headless.form.Edit1->Changed();
+    p.Quiet();
     const double alone = MsOf([&] {
       if (!headless.form.KeyDown(ui::VK_RETURN, 0)) headless.form.KeyPress(u'\r');
     });
@@ -268,6 +270,7 @@ void BM_FrontEnd_OrderAllVerses(benchmark::State& state) {
       state.SkipWithError("no ordering options");
       break;
     }
+    p.Quiet();
     const double alone = MsOf([&] { headless.form.RadioGroup1->UserClick(1); });
     headless.form.RadioGroup1->UserClick(0);
     const double ms = p.Timed([&] { beginnings->click(); });
@@ -311,6 +314,7 @@ void BM_FrontEnd_F11AllVerses(benchmark::State& state) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, closeWords);
     guard.start(3000);
+    p.Quiet();
     const double alone = MsOf([&] { headless.form.KeyDown(ui::VK_F11, 0); });
     clock.start();
     p.SendKey(Qt::Key_F11);  // returns when the word table window has closed
