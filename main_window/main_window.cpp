@@ -142,9 +142,11 @@ void TForm1::BuildLayout() {
   Lis = &Make<ui::ListBox>(u"Lis", Panel1);
   Lis->Visible = false;
   Lis->SetSorted(true);
-  // The joined variant is read in when it is first used (F2, exports, a restore).
+  // The variants are read in when first used: the joined one by F2, exports, a restore; the
+  // apart one by the first command that reads its lines (the table's rows need only the
+  // compiled text).
   ValueListEditor1.AssignLater([] { return text::LoadVerseLines(true); });
-  ValueListEditor2.Assign(text::LoadVerseLines(false));
+  ValueListEditor2.AssignLater([] { return text::LoadVerseLines(false); });
   SaveDialog1.Filter = u"Word|*.doc";
   SaveDialog1.Save = true;
 
@@ -176,16 +178,16 @@ void TForm1::FormCreate() {
   WriteVerseHeaders();
   // The rows of all verses are written as they are first read: the window shows its first
   // rows without computing the other six thousand.
-  StringGrid1->SetRowsLater(1, text::kVerseCount, [this](int k, std::vector<std::u16string>& cells) {
-    const std::u16string& text = ValueListEditor2[k - 1];
-    cells = VerseRowCells(k, k, text, u"0");
+  // They are the apart variant's lines (ValueListEditor2), read as compiled in.
+  StringGrid1->SetRowsLater(1, text::kVerseCount, [](int k, std::vector<std::u16string>& cells) {
+    cells = VerseRowCells(k, k, std::u16string(text::CompiledVerse(k, false)), u"0");
   });
 
   // The counts of the same column, read from the verses themselves.
   std::vector<std::u16string_view> column;
   column.reserve(static_cast<size_t>(text::kVerseCount) + 1);
   column.push_back(StringGrid1->Cell(4, 0));
-  for (int k = 1; k <= text::kVerseCount; ++k) column.push_back(ValueListEditor2[k - 1]);
+  for (int k = 1; k <= text::kVerseCount; ++k) column.push_back(text::CompiledVerse(k, false));
   Unit1.ze = VersesStatus(column);
   Label2->Caption = Unit1.ze;
 }
