@@ -31,8 +31,8 @@ std::vector<std::u16string>& StringGrid::row(int r) const {
   if (!waiting_.empty() && waiting_[static_cast<size_t>(r)]) {
     waiting_[static_cast<size_t>(r)] = false;
     source_(r, cells);
-    cells.resize(static_cast<size_t>(colCount_));
   }
+  if (cells.size() != static_cast<size_t>(colCount_)) cells.resize(static_cast<size_t>(colCount_));
   return cells;
 }
 
@@ -53,7 +53,8 @@ void StringGrid::SetColCount(int n) {
   if (n == colCount_) return;
   fillAll();
   colCount_ = n;
-  for (auto& r : rows_) r.resize(static_cast<size_t>(n));
+  for (auto& r : rows_)
+    if (!r.empty()) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
   colWidthSet_.resize(static_cast<size_t>(n), false);
   col_ = std::min(col_, n - 1);
@@ -66,7 +67,8 @@ void StringGrid::SetRowCount(int n) {
   if (n < 1) n = 1;
   if (n == RowCount()) return;
   fillAll();
-  rows_.resize(static_cast<size_t>(n), std::vector<std::u16string>(static_cast<size_t>(colCount_)));
+  // New rows get their cells when first read or written.
+  rows_.resize(static_cast<size_t>(n));
   int last = n - 1;
   if (row_ > last) row_ = std::max(last, std::min(FixedRows, last));
   selection_.Top = std::min(selection_.Top, last);
@@ -113,11 +115,11 @@ std::u16string StringGrid::ColText(int col) const {
   if (col < 0 || col >= colCount_) throw std::out_of_range("StringGrid: column out of range");
   fillAll();
   size_t n = 0;
-  for (const auto& r : rows_) n += r[static_cast<size_t>(col)].size() + 2;
+  for (int r = 0; r < RowCount(); ++r) n += row(r)[static_cast<size_t>(col)].size() + 2;
   std::u16string out;
   out.reserve(n);
-  for (const auto& r : rows_) {
-    out += r[static_cast<size_t>(col)];
+  for (int r = 0; r < RowCount(); ++r) {
+    out += row(r)[static_cast<size_t>(col)];
     out += u"\r\n";
   }
   return out;

@@ -93,7 +93,8 @@ class StringGrid : public Control {
 
  private:
   void dataChanged();
-  // The row's cells, from the source if it still waits for them.
+  // The row's cells, from the source if it still waits for them; a row not yet read or
+  // written is stored without cells.
   std::vector<std::u16string>& row(int r) const;
   void fillAll() const;
   int colCount_ = 5;
