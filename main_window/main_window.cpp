@@ -142,9 +142,11 @@ void TForm1::BuildLayout() {
   Lis = &Make<ui::ListBox>(u"Lis", Panel1);
   Lis->Visible = false;
   Lis->SetSorted(true);
-  // The joined variant is read in when it is first used (F2, exports, a restore).
+  // The variants are read in when first used: the joined one by F2, exports, a restore; the
+  // apart one by the first command that reads its lines (the table's rows need only the
+  // compiled text).
   ValueListEditor1.AssignLater([] { return text::LoadVerseLines(true); });
-  ValueListEditor2.Assign(text::LoadVerseLines(false));
+  ValueListEditor2.AssignLater([] { return text::LoadVerseLines(false); });
   SaveDialog1.Filter = u"Word|*.doc";
   SaveDialog1.Save = true;
 
@@ -174,10 +176,19 @@ void TForm1::FormCreate() {
   StringGrid1->SetColWidth(0, 0);
   StringGrid1->SetColWidth(7, 0);
   WriteVerseHeaders();
-  const ui::Strings& apart = ValueListEditor2;
-  for (int k = 1; k <= text::kVerseCount; ++k) WriteVerseRow(k, k, apart[k - 1]);
+  // The rows of all verses are written as they are first read: the window shows its first
+  // rows without computing the other six thousand.
+  // They are the apart variant's lines (ValueListEditor2), read as compiled in.
+  StringGrid1->SetRowsLater(1, text::kVerseCount, [](int k, std::vector<std::u16string>& cells) {
+    cells = VerseRowCells(k, k, std::u16string(text::CompiledVerse(k, false)), u"0");
+  });
 
-  Unit1.ze = AllVersesStatus();
+  // The counts of the same column, read from the verses themselves.
+  std::vector<std::u16string_view> column;
+  column.reserve(static_cast<size_t>(text::kVerseCount) + 1);
+  column.push_back(StringGrid1->Cell(4, 0));
+  for (int k = 1; k <= text::kVerseCount; ++k) column.push_back(text::CompiledVerse(k, false));
+  Unit1.ze = VersesStatus(column);
   Label2->Caption = Unit1.ze;
 }
 
@@ -190,14 +201,16 @@ void TForm1::FormResize() {
 }
 
 std::u16string TForm1::AllVersesStatus() const {
+  std::vector<std::u16string_view> column(static_cast<size_t>(StringGrid1->RowCount()));
+  for (int r = 0; r < StringGrid1->RowCount(); ++r) column[static_cast<size_t>(r)] = StringGrid1->Cell(4, r);
+  return VersesStatus(column);
+}
+
+std::u16string TForm1::VersesStatus(std::span<const std::u16string_view> column) {
   // The counts of the whole text column (its cells joined, each followed by CR LF), taken
   // cell by cell.
-  std::vector<std::u16string_view> column(static_cast<size_t>(StringGrid1->RowCount()));
   long long letters = 0;
-  for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-    column[static_cast<size_t>(r)] = StringGrid1->Cell(4, r);
-    letters += Tri::nb_harf(StringGrid1->Cell(4, r));
-  }
+  for (std::u16string_view cell : column) letters += Tri::nb_harf(cell);
   return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat_lines(column) - 3) +
          u"      مجموع الحروف " + num::Str(letters - 14);
 }
@@ -216,6 +229,12 @@ void TForm1::WriteVerseRow(int r, int k, const std::u16string& text, const std::
   // Copied into the row's own cells: rewriting a whole table needs no new room for its texts.
   StringGrid1->SetRowCells(r, {num::Str(k), num::Str(r), Tri::name_surah(k), num::Str(Tri::number_aya(k)), text,
                                num::Str(Tri::nb_kalimat(text)), num::Str(Tri::nb_harf(text)), repetition});
+}
+
+std::vector<std::u16string> TForm1::VerseRowCells(int r, int k, const std::u16string& text,
+                                                  const std::u16string& repetition) {
+  return {num::Str(k), num::Str(r), Tri::name_surah(k), num::Str(Tri::number_aya(k)), text,
+          num::Str(Tri::nb_kalimat(text)), num::Str(Tri::nb_harf(text)), repetition};
 }
 
 // ------------------------------------------------------------------------ surah texts

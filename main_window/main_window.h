@@ -9,7 +9,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/menus.h"
@@ -93,6 +95,8 @@ class TForm1 : public ui::Form, public Unit1Menus {
   void nigatif(int v);
   // The all-verses status text of the text column as it stands (words less 3, letters less 14).
   std::u16string AllVersesStatus() const;
+  // The status line's counts of a text column (the header's cell first).
+  static std::u16string VersesStatus(std::span<const std::u16string_view> column);
 
   // -------------------------------------------------- verse table and surah table views: views.cpp
 
@@ -102,6 +106,8 @@ class TForm1 : public ui::Form, public Unit1Menus {
   // Writes row r of the verse table for global verse index k with the verse text (serial r,
   // label, verse number, text, words, letters, repetition "0").
   void WriteVerseRow(int r, int k, const std::u16string& text, const std::u16string& repetition = u"0");
+  static std::vector<std::u16string> VerseRowCells(int r, int k, const std::u16string& text,
+                                                   const std::u16string& repetition);
   // Writes the verse table's eight headers into row 0.
   void WriteVerseHeaders();
   // Writes the surah table's seven headers into row 0.

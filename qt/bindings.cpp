@@ -34,6 +34,12 @@ void SetTextColor(QWidget* w, const QColor& c) {
 
 void Binding::applyFont(const QFont& f) { widget_->setFont(f); }
 
+void Binding::LetGoFont() {
+  if (!holdFont_) return;
+  holdFont_ = false;
+  applyFont(MapFont(font_));
+}
+
 void Binding::Sync(bool force) {
   ui::Control& c = control_;
   force = force || first_;
@@ -48,7 +54,7 @@ void Binding::Sync(bool force) {
   if (force || enabled_ != c.Enabled) widget_->setEnabled(enabled_ = c.Enabled);
   if (force || !(font_ == c.Font)) {
     font_ = c.Font;
-    applyFont(MapFont(c.Font));
+    if (!holdFont_) applyFont(MapFont(c.Font));
     SetTextColor(widget_, ToQColor(c.Font.Color));
   }
   if (force || color_ != c.Color) {

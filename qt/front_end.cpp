@@ -172,8 +172,8 @@ FormView::FormView(FrontEnd& fe, ui::Form& form) : QWidget(nullptr), fe_(fe), fo
     lastClientH_ = h;
     fe_.Deliver([&] { form_.Resized(w, h); });
   };
-  // Each widget takes its control's font, colours and text before its children are made:
-  // they are born with what they inherit, and nothing is laid out twice.
+  // Each widget takes its control's colours and text (and, but for a panel, its font) before
+  // its children are made: they are born with what they inherit, and nothing is laid out twice.
   syncFrame(true);
   form.Realign();
   build(form, client_);
@@ -190,8 +190,13 @@ void FormView::build(ui::Control& parent, QWidget* parentWidget) {
     bindings_.push_back(std::move(b));
     byControl_[c] = raw;
     byWidget_[raw->widget()] = c;
+    // A panel takes its font after its children, which take fonts of their own: they are not
+    // born with it (a font a window does not show is never loaded).
+    const bool holds = !c->Children().empty();
+    if (holds) raw->HoldFont();
     raw->Sync(true);
     build(*c, raw->container());
+    if (holds) raw->LetGoFont();
   }
 }
 

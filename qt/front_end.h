@@ -47,6 +47,9 @@ class Binding {
   void Sync(bool force);
   // Widgets that hold children (panels) return where the children go.
   virtual QWidget* container() { return widget_; }
+  // While held, the control's font is noted but not given to the widget; letting go gives it.
+  void HoldFont() { holdFont_ = true; }
+  void LetGoFont();
 
  protected:
   virtual void syncOwn(bool force) = 0;
@@ -57,7 +60,7 @@ class Binding {
 
  private:
   friend class FormView;
-  bool visible_ = false, enabled_ = true, first_ = true;
+  bool visible_ = false, enabled_ = true, first_ = true, holdFont_ = false;
   int x_ = -1, y_ = -1, w_ = -1, h_ = -1;
   ui::TFont font_;
   ui::TColor color_ = ui::clNone;

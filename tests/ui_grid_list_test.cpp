@@ -111,6 +111,54 @@ TEST(UiStringGrid, EveryWayOfWritingARowGivesTheSameCells) {
   }
 }
 
+// Rows given by a source are filled when first read; every other change of the table sees
+// them filled first, so that the table ends as the one written at once.
+TEST(UiStringGrid, RowsWrittenLaterEndAsRowsWrittenAtOnce) {
+  auto cells = [](int r) { return std::vector<std::u16string>{u16(r), u"نص " + u16(r * 7), u16(r % 3)}; };
+  struct Case {
+    const char* name;
+    std::function<void(ui::StringGrid&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](ui::StringGrid&) {}},
+      {"a cell read", [](ui::StringGrid& g) { (void)g.Cell(1, 4); }},
+      {"a cell written", [](ui::StringGrid& g) { g.SetCell(2, 3, u"x"); }},
+      {"a row written whole", [](ui::StringGrid& g) { g.SetRowCells(2, {u"a", u"b"}); }},
+      {"a row moved", [](ui::StringGrid& g) { g.MoveRow(5, 2); }},
+      {"rows added", [](ui::StringGrid& g) { g.SetRowCount(9); }},
+      {"rows cut", [](ui::StringGrid& g) { g.SetRowCount(4); }},
+      {"a column added", [](ui::StringGrid& g) { g.SetColCount(4); }},
+      {"a column cut", [](ui::StringGrid& g) { g.SetColCount(2); }},
+      {"rows written later again", [&](ui::StringGrid& g) {
+         g.SetRowsLater(3, 4, [](int r, std::vector<std::u16string>& c) { c = {u"again", u16(r)}; });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::StringGrid now(u"now"), later(u"later");
+    for (ui::StringGrid* g : {&now, &later}) {
+      g->SetColCount(3);
+      g->SetRowCount(7);
+      g->SetRowCells(0, {u"h1", u"h2", u"h3"});
+    }
+    for (int r = 1; r <= 5; ++r) now.SetRowCells(r, cells(r));
+    std::vector<int> asked;
+    later.SetRowsLater(1, 5, [&](int r, std::vector<std::u16string>& out) {
+      asked.push_back(r);
+      out = cells(r);
+    });
+    EXPECT_TRUE(asked.empty());
+    c.change(now);
+    c.change(later);
+    EXPECT_EQ(rowsOf(later), rowsOf(now));
+    EXPECT_EQ(later.ColText(1), now.ColText(1));
+    // Each row is asked for once at most, and a row written whole is never asked for.
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+    if (std::string(c.name) == "a row written whole") EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
+  }
+}
+
 TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
   ui::StringGrid g(u"StringGrid1");
   EXPECT_EQ(g.Selection().Right, g.ColCount() - 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace text {
@@ -13,6 +14,10 @@ constexpr int kVerseCount = 6236;
 const std::vector<std::u16string>& VerseLines(bool wawJoined);
 // The same lines as a list of one's own, read out of the program each time.
 std::vector<std::u16string> LoadVerseLines(bool wawJoined);
+
+// The verse with global verse index k (1 to 6236) of a variant as compiled in: no list of
+// lines is built to read it.
+std::u16string_view CompiledVerse(int k, bool wawJoined);
 
 // The verse with global verse index k (1 to 6236) of a variant.
 inline const std::u16string& Verse(int k, bool wawJoined) { return VerseLines(wawJoined).at(static_cast<size_t>(k - 1)); }

@@ -35,7 +35,7 @@ bool is_raqm(char16_t c);
 const std::array<bool, 0x10000>& harf_table();
 
 // The number of letters of s.
-int nb_harf(const std::u16string& s);
+int nb_harf(std::u16string_view s);
 // True when s holds at least one letter.
 bool includ_harf(const std::u16string& s);
 // The word count: 0 without letters; else, from the first to the last letter, the blanks

@@ -119,7 +119,7 @@ constexpr size_t kFlush = 4 * 0x3FFF;  // code units per counter, before a lane 
 
 }  // namespace
 
-int nb_harf(const std::u16string& s) {
+int nb_harf(std::u16string_view s) {
   const auto& k = classes();
   const char16_t* p = s.data();
   const size_t size = s.size();

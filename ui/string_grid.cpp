@@ -17,11 +17,44 @@ void StringGrid::dataChanged() {
   Changed();
 }
 
+void StringGrid::SetRowsLater(int first, int last, RowSource source) {
+  if (first < 0 || last >= RowCount() || first > last) throw std::out_of_range("StringGrid: rows out of range");
+  fillAll();
+  waiting_.assign(rows_.size(), false);
+  for (int r = first; r <= last; ++r) waiting_[static_cast<size_t>(r)] = true;
+  source_ = std::move(source);
+  dataChanged();
+}
+
+std::vector<std::u16string>& StringGrid::row(int r) const {
+  std::vector<std::u16string>& cells = rows_[static_cast<size_t>(r)];
+  if (!waiting_.empty() && waiting_[static_cast<size_t>(r)]) {
+    waiting_[static_cast<size_t>(r)] = false;
+    source_(r, cells);
+  }
+  if (cells.size() != static_cast<size_t>(colCount_)) cells.resize(static_cast<size_t>(colCount_));
+  return cells;
+}
+
+void StringGrid::fillAll() const {
+  if (waiting_.empty()) return;
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) row(r);
+  waiting_.clear();
+  source_ = nullptr;
+}
+
+const std::vector<std::u16string>& StringGrid::RowCells(int r) const {
+  if (r < 0 || r >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
+  return row(r);
+}
+
 void StringGrid::SetColCount(int n) {
   if (n < 1) n = 1;
   if (n == colCount_) return;
+  fillAll();
   colCount_ = n;
-  for (auto& r : rows_) r.resize(static_cast<size_t>(n));
+  for (auto& r : rows_)
+    if (!r.empty()) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
   colWidthSet_.resize(static_cast<size_t>(n), false);
   col_ = std::min(col_, n - 1);
@@ -33,7 +66,9 @@ void StringGrid::SetColCount(int n) {
 void StringGrid::SetRowCount(int n) {
   if (n < 1) n = 1;
   if (n == RowCount()) return;
-  rows_.resize(static_cast<size_t>(n), std::vector<std::u16string>(static_cast<size_t>(colCount_)));
+  fillAll();
+  // New rows get their cells when first read or written.
+  rows_.resize(static_cast<size_t>(n));
   int last = n - 1;
   if (row_ > last) row_ = std::max(last, std::min(FixedRows, last));
   selection_.Top = std::min(selection_.Top, last);
@@ -44,18 +79,19 @@ void StringGrid::SetRowCount(int n) {
 const std::u16string& StringGrid::Cell(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount())
     throw std::out_of_range("StringGrid: cell out of range");
-  return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  return this->row(row)[static_cast<size_t>(col)];
 }
 
 void StringGrid::SetCell(int col, int row, std::u16string text) {
   if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount())
     throw std::out_of_range("StringGrid: cell out of range");
-  rows_[static_cast<size_t>(row)][static_cast<size_t>(col)] = std::move(text);
+  this->row(row)[static_cast<size_t>(col)] = std::move(text);
   dataChanged();
 }
 
 void StringGrid::SetRowCells(int row, std::initializer_list<std::u16string_view> cells) {
   if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
+  if (!waiting_.empty()) waiting_[static_cast<size_t>(row)] = false;
   std::vector<std::u16string>& own = rows_[static_cast<size_t>(row)];
   own.resize(static_cast<size_t>(colCount_));
   size_t c = 0;
@@ -70,18 +106,20 @@ void StringGrid::SetRowCells(int row, std::initializer_list<std::u16string_view>
 void StringGrid::SetRowCells(int row, std::vector<std::u16string> cells) {
   if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
   cells.resize(static_cast<size_t>(colCount_));
+  if (!waiting_.empty()) waiting_[static_cast<size_t>(row)] = false;
   rows_[static_cast<size_t>(row)] = std::move(cells);
   dataChanged();
 }
 
 std::u16string StringGrid::ColText(int col) const {
   if (col < 0 || col >= colCount_) throw std::out_of_range("StringGrid: column out of range");
+  fillAll();
   size_t n = 0;
-  for (const auto& r : rows_) n += r[static_cast<size_t>(col)].size() + 2;
+  for (int r = 0; r < RowCount(); ++r) n += row(r)[static_cast<size_t>(col)].size() + 2;
   std::u16string out;
   out.reserve(n);
-  for (const auto& r : rows_) {
-    out += r[static_cast<size_t>(col)];
+  for (int r = 0; r < RowCount(); ++r) {
+    out += row(r)[static_cast<size_t>(col)];
     out += u"\r\n";
   }
   return out;
@@ -117,6 +155,7 @@ void StringGrid::SetRow(int row) {
 void StringGrid::MoveRow(int from, int to) {
   const int n = RowCount();
   if (from == to || from < FixedRows || to < FixedRows || from >= n || to >= n) return;
+  fillAll();
   const auto first = rows_.begin();
   if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
   else std::rotate(first + to, first + from, first + from + 1);

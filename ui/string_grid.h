@@ -42,7 +42,13 @@ class StringGrid : public Control {
   void SetRowCells(int row, std::vector<std::u16string> cells);
   // The same, each text copied into the row's own cell, whose room serves again.
   void SetRowCells(int row, std::initializer_list<std::u16string_view> cells);
-  const std::vector<std::u16string>& RowCells(int row) const { return rows_.at(static_cast<size_t>(row)); }
+  const std::vector<std::u16string>& RowCells(int row) const;
+  // Rows first..last get their cells from `source` when they are first read, each row alone
+  // (a long table shows its first rows without computing the others). Whatever changes the
+  // table otherwise (its size, a cell, a row move) fills every row still waiting first; a
+  // row written whole is written, and its source is not asked.
+  using RowSource = std::function<void(int row, std::vector<std::u16string>& cells)>;
+  void SetRowsLater(int first, int last, RowSource source);
   // Every cell of the column, the header included, each followed by CR LF.
   std::u16string ColText(int col) const;
 
@@ -87,8 +93,14 @@ class StringGrid : public Control {
 
  private:
   void dataChanged();
+  // The row's cells, from the source if it still waits for them; a row not yet read or
+  // written is stored without cells.
+  std::vector<std::u16string>& row(int r) const;
+  void fillAll() const;
   int colCount_ = 5;
-  std::vector<std::vector<std::u16string>> rows_;
+  mutable std::vector<std::vector<std::u16string>> rows_;
+  mutable std::vector<bool> waiting_;  // by row; empty when no row waits
+  mutable RowSource source_;
   std::vector<int> colWidths_;
   std::vector<bool> colWidthSet_;  // the width was set by code or by the user
   int row_ = 1, col_ = 1;

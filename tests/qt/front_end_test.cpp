@@ -576,11 +576,13 @@ namespace {
 
 // A grid inside a panel whose font differs from the application's, as in the main window.
 struct GridInPanel : ui::Form {
+  ui::Panel* panel;
   ui::StringGrid* grid;
   GridInPanel(ui::Application& app, int panelFont, int rowHeight) : ui::Form(app, u"GridInPanel") {
     ClientWidth = 400;
     ClientHeight = 300;
-    auto& panel = Make<ui::Panel>(u"Panel1");
+    panel = &Make<ui::Panel>(u"Panel1");
+    ui::Panel& panel = *this->panel;
     panel.Align = ui::TAlign::alClient;
     panel.Font.Height = panelFont;
     grid = &Make<ui::StringGrid>(u"StringGrid1", &panel);
@@ -618,4 +620,30 @@ TEST(FrontEndGridRows, KeepTheirHeightWhateverTheParentsFont) {
       fe.Detach();
       QApplication::setFont(appFont);
     }
+}
+
+// A panel takes its font after its children are made; each ends with its own control's font,
+// and a later change of the panel's font still reaches its widget.
+TEST(FrontEndPanels, TakeTheirFontAfterTheirChildren) {
+  WithQt qt;
+  const QFont appFont = QApplication::font();
+  {
+    qt::FrontEnd fe;
+    ui::Application app{fe};
+    GridInPanel form(app, 30, 24);
+    fe.Attach(app);
+    form.DoCreate();
+    fe.ShowMain();
+    qt::FormView& view = fe.View(form);
+    QWidget* panel = view.BindingOf(form.panel)->widget();
+    QWidget* grid = view.BindingOf(form.grid)->widget();
+    EXPECT_EQ(panel->font().pixelSize(), 30);
+    EXPECT_EQ(grid->font().pixelSize(), 15);
+    EXPECT_EQ(panel->font().family(), qt::MapFont(form.panel->Font).family());
+    fe.Deliver([&] { form.panel->Font.Height = 21; form.panel->Changed(); });
+    EXPECT_EQ(panel->font().pixelSize(), 21);
+    EXPECT_EQ(grid->font().pixelSize(), 15);
+    fe.Detach();
+  }
+  QApplication::setFont(appFont);
 }
