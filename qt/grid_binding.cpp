@@ -85,6 +85,24 @@ class GridModel : public QAbstractTableModel {
   std::vector<std::u16string> header_;
 };
 
+// The header row. The toolkit sizes a header's sections by their captions in bold, in case one
+// is ever lit; these never are (their captions are not bold and nothing lights them), and
+// measuring in bold cost a bold font of its own, looked up and loaded as the window first shows.
+class GridHeader : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    if (!model()) return {};
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.section = logicalIndex;
+    opt.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+  }
+};
+
 // The table's view: a row dragged by its handle is moved to the row it is dropped on. The
 // handle is the row's cell in the first column that shows: the grid's fixed column is hidden.
 class GridView : public QTableView {
@@ -158,6 +176,7 @@ class GridBinding : public Binding {
  public:
   GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
     view_ = new GridView(parent);
+    view_->setHorizontalHeader(new GridHeader(Qt::Horizontal, view_));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
