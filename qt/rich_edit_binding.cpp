@@ -381,6 +381,7 @@ class RichEditBinding : public Binding {
     overlay();
   }
   void overlay() {
+    if (rebuilding_) return;  // the view moves as the old text goes: the runs come after the new one
     QList<QTextEdit::ExtraSelection> on;
     if (!shownRuns_.empty()) {
       QWidget* port = edit_->viewport();
@@ -414,6 +415,11 @@ class RichEditBinding : public Binding {
     const std::vector<int> cuts = SoftCuts(text);
     map_.Build(text, cuts);
     const QTextCharFormat plain = plainFormat();
+    // The old text's runs go first: drawn on the new text they would fall on other letters, or
+    // past its end.
+    rebuilding_ = true;
+    shownRuns_.clear();
+    edit_->setExtraSelections({});
     doc->clear();
     QTextCursor cur(doc);
     cur.beginEditBlock();
@@ -428,6 +434,7 @@ class RichEditBinding : public Binding {
       for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
         if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
     }
+    rebuilding_ = false;
     recolour();
   }
 
@@ -503,6 +510,7 @@ class RichEditBinding : public Binding {
   ui::RichEdit& rich_;
   PagedTextEdit* edit_;
   QTimer* fit_;  // fits the pages once the widget has its size
+  bool rebuilding_ = false;  // the document is being filled anew
   PositionMap map_;
   std::uint64_t textVersion_ = ~0ull, runsVersion_ = ~0ull;
   std::uint64_t typedVersion_ = ~0ull;  // the version of the text the user's last change made

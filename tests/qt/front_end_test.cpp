@@ -375,6 +375,31 @@ TEST_F(FrontEndTest, DisplayTextCarriesItsColouredRunsAndSelection) {
   EXPECT_EQ(shown->revision(), revision) << "the text is not laid out again for a colour";
   edit->verticalScrollBar()->setValue(0);
   EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
+
+  // A short coloured text after the long one seen at its end (as a verse of a search's hits
+  // after a long one): the view goes back to the top while the long text is taken away, and
+  // no run of either is drawn anywhere but on the text it colours.
+  for (int round = 0; round < 3; ++round) {
+    demo.rich->SetText(surah);
+    demo.rich->Select(last, 4);
+    demo.rich->SetSelAttributes(ui::clRed, 0);
+    demo.rich->SetSelStart(last);
+    fe.SyncAll();
+    ASSERT_GT(edit->verticalScrollBar()->value(), 0);
+    demo.rich->SetText(u"الم ذلك");
+    demo.rich->Select(0, 1);
+    demo.rich->SetSelAttributes(ui::clRed, 0);
+    demo.rich->SetSelStart(0);
+    fe.SyncAll();
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("الم ذلك"));
+    for (const QTextEdit::ExtraSelection& run : edit->extraSelections()) {
+      EXPECT_EQ(run.cursor.document(), edit->document());
+      EXPECT_LE(run.cursor.selectionEnd(), 7);
+    }
+    EXPECT_EQ(formatAt(0).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatAt(1).foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(formatAt(5).foreground().color(), QColor(Qt::black));
+  }
 }
 
 TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
