@@ -1,7 +1,7 @@
 // The buttons: push button, check box, radio button and radio group; a click is delivered to
 // the control, whose caption and state the widgets follow.
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -150,14 +151,65 @@ class CheckableBinding : public Binding {
 using CheckBoxBinding = CheckableBinding<QCheckBox, ui::CheckBox>;
 using RadioButtonBinding = CheckableBinding<QRadioButton, ui::RadioButton>;
 
+// Items in equal columns, each filled top down with the same number of rows: an item's place
+// depends on its index, the number of columns and the rows, never on the other items, so an
+// item added or taken away moves none of the others. Mirrored in a right-to-left parent.
+class ColumnsLayout : public QLayout {
+ public:
+  explicit ColumnsLayout(QWidget* parent) : QLayout(parent) {}
+  ~ColumnsLayout() override {
+    while (!items_.empty()) delete takeAt(0);
+  }
+  void SetShape(int columns, int rows) {
+    columns_ = std::max(1, columns);
+    rows_ = std::max(1, rows);
+    invalidate();
+  }
+  void addItem(QLayoutItem* item) override { items_.push_back(item); }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int i) const override { return i >= 0 && i < count() ? items_[static_cast<size_t>(i)] : nullptr; }
+  QLayoutItem* takeAt(int i) override {
+    if (i < 0 || i >= count()) return nullptr;
+    QLayoutItem* item = items_[static_cast<size_t>(i)];
+    items_.erase(items_.begin() + i);
+    invalidate();
+    return item;
+  }
+  QSize sizeHint() const override {
+    QSize cell;
+    for (QLayoutItem* item : items_) cell = cell.expandedTo(item->sizeHint());
+    const QMargins m = contentsMargins();
+    return {cell.width() * columns_ + m.left() + m.right(), cell.height() * rows_ + m.top() + m.bottom()};
+  }
+  QSize minimumSize() const override {
+    const QMargins m = contentsMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+  }
+  void setGeometry(const QRect& rect) override {
+    QLayout::setGeometry(rect);
+    const QRect r = contentsRect();
+    const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    for (int i = 0; i < count(); ++i) {
+      const int c = i / rows_, row = i % rows_;
+      const int left = r.left() + c * r.width() / columns_, right = r.left() + (c + 1) * r.width() / columns_;
+      const int top = r.top() + row * r.height() / rows_, bottom = r.top() + (row + 1) * r.height() / rows_;
+      const QRect cell(left, top, right - left, bottom - top);
+      items_[static_cast<size_t>(i)]->setGeometry(QStyle::visualRect(direction, r, cell));
+    }
+  }
+
+ private:
+  std::vector<QLayoutItem*> items_;
+  int columns_ = 1, rows_ = 1;
+};
+
 // A frame with a caption and options that come and go; options fill the columns top down.
 class RadioGroupBinding : public Binding {
  public:
   RadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
     box_ = new QGroupBox(parent);
-    grid_ = new QGridLayout(box_);
+    grid_ = new ColumnsLayout(box_);
     grid_->setContentsMargins(6, 2, 6, 2);
-    grid_->setVerticalSpacing(0);
     widget_ = box_;
   }
 
@@ -209,24 +261,16 @@ class RadioGroupBinding : public Binding {
       buttons_.push_back(b);
     }
     const int cols = std::max(1, g.Columns);
-    const int perColumn = std::max(1, (n + cols - 1) / cols);
-    for (int i = 0; i < n; ++i) {
-      QRadioButton* b = buttons_[static_cast<size_t>(i)];
-      int row = 0, col = 0, rowSpan = 0, colSpan = 0;
-      const int at = grid_->indexOf(b);
-      if (at >= 0) grid_->getItemPosition(at, &row, &col, &rowSpan, &colSpan);
-      if (at >= 0 && row == i % perColumn && col == i / perColumn) continue;
-      if (at >= 0) grid_->removeWidget(b);
-      grid_->addWidget(b, i % perColumn, i / perColumn);
-    }
-    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnStretch(c, c < cols ? 1 : 0);
+    grid_->SetShape(cols, (n + cols - 1) / cols);
+    for (QRadioButton* b : buttons_)
+      if (grid_->indexOf(b) < 0) grid_->addWidget(b);
     // In place and shown now, before the window paints: the layout would show them only after
     // the pending paint, and the window would paint a second time.
     grid_->activate();
     for (QRadioButton* b : buttons_) b->setVisible(true);
   }
   QGroupBox* box_;
-  QGridLayout* grid_;
+  ColumnsLayout* grid_;
   std::vector<QRadioButton*> buttons_;
   std::vector<std::u16string> items_;
   std::u16string caption_;

@@ -421,12 +421,24 @@ TEST_F(FrontEndTest, ListsOptionsAndGaugeFollowTheirControls) {
   EXPECT_EQ(list->currentRow(), 3);
   EXPECT_EQ(demo.log.size(), 1u);
 
-  // Options come and go; a click on another option runs the group's click.
+  // Options come and go, in the six columns of the group whatever number of them they fill:
+  // an option added moves none of the others, each in a sixth of the group. A click on another
+  // option runs the group's click.
+  auto* group = widget<QGroupBox>(demo.order);
+  auto placesOf = [&] {
+    std::vector<QRect> places;
+    for (QRadioButton* b : group->findChildren<QRadioButton*>()) places.push_back(b->geometry());
+    return places;
+  };
+  const std::vector<QRect> before = placesOf();
+  ASSERT_EQ(before.size(), 3u);
+  EXPECT_NEAR(std::abs(before[1].center().x() - before[0].center().x()), group->width() / 6, 3);
   demo.order->Items.Add(u" التكرار");
   fe.SyncAll();
-  auto* group = widget<QGroupBox>(demo.order);
   auto buttons = group->findChildren<QRadioButton*>();
   ASSERT_EQ(buttons.size(), 4);
+  const std::vector<QRect> after = placesOf();
+  EXPECT_EQ(std::vector<QRect>(after.begin(), after.begin() + 3), before);
   demo.log.clear();
   buttons[3]->click();
   EXPECT_EQ(demo.order->ItemIndex(), 3);
