@@ -208,8 +208,8 @@ class RadioGroupBinding : public Binding {
  public:
   RadioGroupBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c) {
     box_ = new QGroupBox(parent);
-    grid_ = new ColumnsLayout(box_);
-    grid_->setContentsMargins(6, 2, 6, 2);
+    layout_ = new ColumnsLayout(box_);
+    layout_->setContentsMargins(6, 2, 6, 2);
     widget_ = box_;
   }
 
@@ -259,18 +259,17 @@ class RadioGroupBinding : public Binding {
       b->setPalette(widget_->palette());
       QObject::connect(b, &QRadioButton::clicked, b, [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
       buttons_.push_back(b);
+      layout_->addWidget(b);
     }
     const int cols = std::max(1, g.Columns);
-    grid_->SetShape(cols, (n + cols - 1) / cols);
-    for (QRadioButton* b : buttons_)
-      if (grid_->indexOf(b) < 0) grid_->addWidget(b);
+    layout_->SetShape(cols, (n + cols - 1) / cols);
     // In place and shown now, before the window paints: the layout would show them only after
     // the pending paint, and the window would paint a second time.
-    grid_->activate();
+    layout_->activate();
     for (QRadioButton* b : buttons_) b->setVisible(true);
   }
   QGroupBox* box_;
-  ColumnsLayout* grid_;
+  ColumnsLayout* layout_;
   std::vector<QRadioButton*> buttons_;
   std::vector<std::u16string> items_;
   std::u16string caption_;
