@@ -183,12 +183,8 @@ void TForm1::FormCreate() {
     cells = VerseRowCells(k, k, std::u16string(text::CompiledVerse(k, false)), u"0");
   });
 
-  // The counts of the same column, read from the verses themselves.
-  std::vector<std::u16string_view> column;
-  column.reserve(static_cast<size_t>(text::kVerseCount) + 1);
-  column.push_back(StringGrid1->Cell(4, 0));
-  for (int k = 1; k <= text::kVerseCount; ++k) column.push_back(text::CompiledVerse(k, false));
-  Unit1.ze = VersesStatus(column);
+  // The counts of the same column: those of the text compiled in.
+  Unit1.ze = VersesStatus(text::kApartWords, text::kApartLetters);
   Label2->Caption = Unit1.ze;
 }
 
@@ -211,8 +207,12 @@ std::u16string TForm1::VersesStatus(std::span<const std::u16string_view> column)
   // cell by cell.
   long long letters = 0;
   for (std::u16string_view cell : column) letters += Tri::nb_harf(cell);
-  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(Tri::nb_kalimat_lines(column) - 3) +
-         u"      مجموع الحروف " + num::Str(letters - 14);
+  // Less the header's cell, "نص الآية الكريمة": 3 words, 14 letters.
+  return VersesStatus(Tri::nb_kalimat_lines(column) - 3, letters - 14);
+}
+
+std::u16string TForm1::VersesStatus(long long words, long long letters) {
+  return u"عدد الآيات 6236     مجموع الكلمات " + num::Str(words) + u"      مجموع الحروف " + num::Str(letters);
 }
 
 void TForm1::WriteVerseHeaders() {

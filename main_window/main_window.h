@@ -97,6 +97,8 @@ class TForm1 : public ui::Form, public Unit1Menus {
   std::u16string AllVersesStatus() const;
   // The status line's counts of a text column (the header's cell first).
   static std::u16string VersesStatus(std::span<const std::u16string_view> column);
+  // The status line of all verses, from the words and letters of their text.
+  static std::u16string VersesStatus(long long words, long long letters);
 
   // -------------------------------------------------- verse table and surah table views: views.cpp
 

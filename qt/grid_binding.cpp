@@ -91,10 +91,15 @@ class GridModel : public QAbstractTableModel {
 class GridHeader : public QHeaderView {
  public:
   using QHeaderView::QHeaderView;
+  // Whether a column is about to be hidden: its caption is not measured. The header measures
+  // its captions as soon as the model is set, before the columns the grid gives no width are
+  // hidden, and a caption that never shows could cost fonts of its own.
+  std::function<bool(int)> hides;
 
  protected:
   QSize sectionSizeFromContents(int logicalIndex) const override {
     if (!model()) return {};
+    if (hides && hides(logicalIndex)) return {};
     QStyleOptionHeader opt;
     initStyleOption(&opt);
     opt.section = logicalIndex;
@@ -176,7 +181,12 @@ class GridBinding : public Binding {
  public:
   GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
     view_ = new GridView(parent);
-    view_->setHorizontalHeader(new GridHeader(Qt::Horizontal, view_));
+    auto* header = new GridHeader(Qt::Horizontal, view_);
+    header->hides = [this](int col) {
+      const auto& widths = grid_.ColWidths();
+      return col >= 0 && static_cast<size_t>(col) < widths.size() && widths[static_cast<size_t>(col)] <= 0;
+    };
+    view_->setHorizontalHeader(header);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "text/tri.h"
 
 TEST(BuiltinText, BothVariantsHoldEveryVerse) {
   EXPECT_EQ(text::VerseLines(false).size(), 6236u);
@@ -19,4 +23,14 @@ TEST(BuiltinText, EachVerseReadAloneIsTheLineOfItsVariant) {
     EXPECT_THROW(text::CompiledVerse(0, joined), std::out_of_range);
     EXPECT_THROW(text::CompiledVerse(text::kVerseCount + 1, joined), std::out_of_range);
   }
+}
+
+// The words and letters the program knows its apart verses by are those counted in them.
+TEST(BuiltinText, ItsCountsAreThoseOfItsApartVerses) {
+  const auto& lines = text::VerseLines(false);
+  const std::vector<std::u16string_view> views(lines.begin(), lines.end());
+  long long letters = 0;
+  for (std::u16string_view line : views) letters += Tri::nb_harf(line);
+  EXPECT_EQ(Tri::nb_kalimat_lines(views), text::kApartWords);
+  EXPECT_EQ(letters, text::kApartLetters);
 }

@@ -90,6 +90,7 @@ TEST_F(MainWindow, CreationFillsTheVerseTableAndTheStatusLine) {
   EXPECT_TRUE(U().clos);
   EXPECT_EQ(U().ze, kStartStatus);
   EXPECT_EQ(form->Label2->Caption, kStartStatus);
+  EXPECT_EQ(form->AllVersesStatus(), kStartStatus);  // what the table's text column counts
   EXPECT_EQ(U().nab, (std::array<char16_t, 6>{u'ك', u'ل', u'م', u'ن', u'ه', u'ة'}));
 
   ui::StringGrid& g = *form->StringGrid1;

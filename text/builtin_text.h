@@ -10,6 +10,12 @@ namespace text {
 
 constexpr int kVerseCount = 6236;
 
+// The apart variant's verses taken as one text, a line each: its words and its letters. They
+// are what the verse table's text column counts when the program starts; a test counts them
+// again in the text as compiled.
+constexpr int kApartWords = 86966;
+constexpr int kApartLetters = 322604;
+
 // The variant with the conjunction waw joined to the next word (wawJoined) or apart.
 const std::vector<std::u16string>& VerseLines(bool wawJoined);
 // The same lines as a list of one's own, read out of the program each time.
