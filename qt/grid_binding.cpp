@@ -3,6 +3,7 @@
 // the user's moves, column drags and rows dragged to new places.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,6 +89,8 @@ class GridModel : public QAbstractTableModel {
 // The header row. The toolkit sizes a header's sections by their captions in bold, in case one
 // is ever lit; these never are (their captions are not bold and nothing lights them), and
 // measuring in bold cost a bold font of its own, looked up and loaded as the window first shows.
+// The toolkit measures every caption again each time a column's width changes: a caption's size
+// is kept for the header's font and style.
 class GridHeader : public QHeaderView {
  public:
   using QHeaderView::QHeaderView;
@@ -104,8 +107,21 @@ class GridHeader : public QHeaderView {
     initStyleOption(&opt);
     opt.section = logicalIndex;
     opt.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    return style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    if (font() != sizesFont_ || style() != sizesStyle_) {
+      sizes_.clear();
+      sizesFont_ = font();
+      sizesStyle_ = style();
+    }
+    auto it = sizes_.find(opt.text);
+    if (it == sizes_.end())
+      it = sizes_.insert(opt.text, style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this));
+    return *it;
   }
+
+ private:
+  mutable QHash<QString, QSize> sizes_;
+  mutable QFont sizesFont_;
+  mutable const QStyle* sizesStyle_ = nullptr;
 };
 
 // The table's view: a row dragged by its handle is moved to the row it is dropped on. The
