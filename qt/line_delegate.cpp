@@ -38,7 +38,12 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   opt.text.clear();  // the background, the selection and the focus frame, without the text
   const QWidget* w = opt.widget;
   QStyle* style = w ? w->style() : QApplication::style();
-  style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+  // A cell that is not selected, has no focus and no background of its own shows the view's
+  // background: the style would draw nothing on it, at the cost of working out its colours.
+  const bool plain = !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+                     opt.backgroundBrush.style() == Qt::NoBrush && opt.icon.isNull() &&
+                     !(opt.features & QStyleOptionViewItem::HasCheckIndicator);
+  if (!plain) style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
   // The current line of a list with the focus wears a dotted frame, whether or not the focus
   // came by the keyboard.
   if ((opt.state & QStyle::State_HasFocus) && qobject_cast<const QListView*>(w)) {
