@@ -150,12 +150,22 @@ TEST(UiStringGrid, RowsWrittenLaterEndAsRowsWrittenAtOnce) {
     EXPECT_TRUE(asked.empty());
     c.change(now);
     c.change(later);
+    // A new count of rows asks for none: the rows that stay wait, those that go are not read.
+    const std::string name = c.name;
+    if (name == "rows added" || name == "rows cut" || name == "nothing") {
+      EXPECT_TRUE(asked.empty());
+    }
     EXPECT_EQ(rowsOf(later), rowsOf(now));
     EXPECT_EQ(later.ColText(1), now.ColText(1));
     // Each row is asked for once at most, and a row written whole is never asked for.
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
-    if (std::string(c.name) == "a row written whole") EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
+    if (name == "a row written whole") {
+      EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
+    }
+    if (name == "rows cut") {
+      EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [](int r) { return r >= 4; }), 0);
+    }
   }
 }
 

@@ -66,9 +66,16 @@ void StringGrid::SetColCount(int n) {
 void StringGrid::SetRowCount(int n) {
   if (n < 1) n = 1;
   if (n == RowCount()) return;
-  fillAll();
+  // The rows that stay keep waiting for their source, and those that go are never asked for.
   // New rows get their cells when first read or written.
   rows_.resize(static_cast<size_t>(n));
+  if (!waiting_.empty()) {
+    waiting_.resize(static_cast<size_t>(n), false);
+    if (std::find(waiting_.begin(), waiting_.end(), true) == waiting_.end()) {
+      waiting_.clear();
+      source_ = nullptr;
+    }
+  }
   int last = n - 1;
   if (row_ > last) row_ = std::max(last, std::min(FixedRows, last));
   selection_.Top = std::min(selection_.Top, last);

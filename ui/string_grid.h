@@ -44,9 +44,10 @@ class StringGrid : public Control {
   void SetRowCells(int row, std::initializer_list<std::u16string_view> cells);
   const std::vector<std::u16string>& RowCells(int row) const;
   // Rows first..last get their cells from `source` when they are first read, each row alone
-  // (a long table shows its first rows without computing the others). Whatever changes the
-  // table otherwise (its size, a cell, a row move) fills every row still waiting first; a
-  // row written whole is written, and its source is not asked.
+  // (a long table shows its first rows without computing the others). A new count of rows
+  // keeps the rows that stay waiting; whatever else changes the table (a cell, a row move, the
+  // columns) fills every row still waiting first; a row written whole is written, and its
+  // source is not asked.
   using RowSource = std::function<void(int row, std::vector<std::u16string>& cells)>;
   void SetRowsLater(int first, int last, RowSource source);
   // Every cell of the column, the header included, each followed by CR LF.
