@@ -684,3 +684,41 @@ TEST(FrontEndPanels, TakeTheirFontAfterTheirChildren) {
   }
   QApplication::setFont(appFont);
 }
+
+// The header row is as high as its tallest caption that shows, in the grid's font: a column
+// the grid gives no width counts for nothing until it is given one, and a new font is measured
+// anew.
+TEST(FrontEndGridHeader, IsAsHighAsItsShownCaptionsInTheGridsFont) {
+  WithQt qt;
+  const QFont appFont = QApplication::font();
+  {
+    qt::FrontEnd fe;
+    ui::Application app{fe};
+    GridInPanel form(app, 13, 24);
+    form.grid->SetRowCells(0, {u"سطر\nوسطر", u"عنوان"});
+    form.grid->SetColWidth(0, 0);
+    form.grid->SetColWidth(1, 200);
+    fe.Attach(app);
+    form.DoCreate();
+    fe.ShowMain();
+    auto* table = qobject_cast<QTableView*>(fe.View(form).BindingOf(form.grid)->widget());
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    auto lines = [&](int n) {
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      return n * QFontMetrics(header->font()).height() + 2 * margin;
+    };
+    EXPECT_TRUE(header->isSectionHidden(0));
+    EXPECT_LT(header->sizeHint().height(), lines(2));
+    fe.Deliver([&] { form.grid->SetColWidth(0, 90); });
+    EXPECT_FALSE(header->isSectionHidden(0));
+    EXPECT_GE(header->sizeHint().height(), lines(2));
+    const int before = header->sizeHint().height();
+    fe.Deliver([&] { form.grid->Font.Height = 30; form.grid->Changed(); });
+    EXPECT_EQ(header->font().pixelSize(), 30);
+    EXPECT_GT(header->sizeHint().height(), before);
+    EXPECT_GE(header->sizeHint().height(), lines(2));
+    fe.Detach();
+  }
+  QApplication::setFont(appFont);
+}
