@@ -1,6 +1,5 @@
-// A temporary folder of the benchmark program's own run: made (mkdtemp) when first asked for,
-// removed with everything in it when the program ends. Two runs at once never meet each
-// other's files.
+// Temporary folders of the benchmarks' own: each made new (mkdtemp) and removed with everything
+// in it when it goes. Two runs at once never meet each other's files.
 #pragma once
 
 #include <stdlib.h>
@@ -31,7 +30,8 @@ class RunFolder {
   std::filesystem::path path_;
 };
 
-// A file name in the run's own folder.
+// A file name in the folder of the benchmark program's run, made when first asked for and
+// removed when the program ends.
 inline std::filesystem::path InRunFolder(const std::string& name) {
   static const RunFolder folder;
   return folder.path() / name;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -89,8 +88,9 @@ class GridModel : public QAbstractTableModel {
 // The header row. The toolkit sizes a header's sections by their captions in bold, in case one
 // is ever lit; these never are (their captions are not bold and nothing lights them), and
 // measuring in bold cost a bold font of its own, looked up and loaded as the window first shows.
-// The toolkit measures every caption again each time a column's width changes: a caption's size
-// is kept for the header's font and style.
+// The tables show a handful of captions again and again, and the toolkit measures every one of
+// them each time a column's width changes: each caption is measured once for the header's font
+// and style.
 class GridHeader : public QHeaderView {
  public:
   using QHeaderView::QHeaderView;
@@ -98,6 +98,16 @@ class GridHeader : public QHeaderView {
   // its captions as soon as the model is set, before the columns the grid gives no width are
   // hidden, and a caption that never shows could cost fonts of its own.
   std::function<bool(int)> hides;
+
+  // The width a caption needs in a column of its own: the caption and the header's margins.
+  int Needs(const QString& caption) const {
+    Measures& m = measuresOf(caption);
+    if (m.needs < 0) {
+      const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+      m.needs = fontMetrics().horizontalAdvance(caption) + 2 * margin + 4;
+    }
+    return m.needs;
+  }
 
  protected:
   QSize sectionSizeFromContents(int logicalIndex) const override {
@@ -107,21 +117,28 @@ class GridHeader : public QHeaderView {
     initStyleOption(&opt);
     opt.section = logicalIndex;
     opt.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    if (font() != sizesFont_ || style() != sizesStyle_) {
-      sizes_.clear();
-      sizesFont_ = font();
-      sizesStyle_ = style();
-    }
-    auto it = sizes_.find(opt.text);
-    if (it == sizes_.end())
-      it = sizes_.insert(opt.text, style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this));
-    return *it;
+    Measures& m = measuresOf(opt.text);
+    if (!m.section.isValid()) m.section = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    return m.section;
   }
 
  private:
-  mutable QHash<QString, QSize> sizes_;
-  mutable QFont sizesFont_;
-  mutable const QStyle* sizesStyle_ = nullptr;
+  struct Measures {
+    QSize section;   // the section's size, as the style gives it
+    int needs = -1;  // the width the caption needs
+  };
+  // What is known of a caption, for the header's font and style as they are.
+  Measures& measuresOf(const QString& caption) const {
+    if (font() != measuredFont_ || style() != measuredStyle_) {
+      measures_.clear();
+      measuredFont_ = font();
+      measuredStyle_ = style();
+    }
+    return measures_[caption];
+  }
+  mutable QHash<QString, Measures> measures_;
+  mutable QFont measuredFont_;
+  mutable const QStyle* measuredStyle_ = nullptr;
 };
 
 // The table's view: a row dragged by its handle is moved to the row it is dropped on. The
@@ -197,12 +214,9 @@ class GridBinding : public Binding {
  public:
   GridBinding(FrontEnd& fe, ui::Control& c, QWidget* parent) : Binding(fe, c), grid_(static_cast<ui::StringGrid&>(c)) {
     view_ = new GridView(parent);
-    auto* header = new GridHeader(Qt::Horizontal, view_);
-    header->hides = [this](int col) {
-      const auto& widths = grid_.ColWidths();
-      return col >= 0 && static_cast<size_t>(col) < widths.size() && widths[static_cast<size_t>(col)] <= 0;
-    };
-    view_->setHorizontalHeader(header);
+    header_ = new GridHeader(Qt::Horizontal, view_);
+    header_->hides = [this](int col) { return col >= 0 && col < grid_.ColCount() && grid_.ColWidth(col) <= 0; };
+    view_->setHorizontalHeader(header_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -218,10 +232,10 @@ class GridBinding : public Binding {
     rows->setMinimumSectionSize(QFontMetrics(QApplication::font()).height() +
                                 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows));
     rows->setDefaultSectionSize(grid_.DefaultRowHeight);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view_->horizontalHeader()->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
-    view_->horizontalHeader()->setHighlightSections(false);
-    view_->horizontalHeader()->setSectionsClickable(false);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setMinimumSectionSize(4);  // the widths the windows ask for, however narrow
+    header_->setHighlightSections(false);
+    header_->setSectionsClickable(false);
     // The headers measure their captions as soon as the model is set: only once the rows'
     // header is hidden and their height fixed, and in the grid's own font, not first in the
     // one it would inherit.
@@ -233,7 +247,7 @@ class GridBinding : public Binding {
 
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] { userMoved(); });
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
+    QObject::connect(header_, &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
       if (fe_.Syncing() || width <= 0 || col >= grid_.ColCount()) return;
       // The user dragged a column wider or narrower: the grid keeps that width.
       if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
@@ -302,7 +316,7 @@ class GridBinding : public Binding {
       widths_ = widths;
       // The header repaints only the sections that moved, and misses the edge of their
       // neighbour in a right-to-left table: it paints whole.
-      if (moved) view_->horizontalHeader()->viewport()->update();
+      if (moved) header_->viewport()->update();
     }
     ui::TGridRect s = grid_.Selection();
     if (reset || row_ != grid_.Row() || selTop_ != s.Top || selBottom_ != s.Bottom) {
@@ -336,31 +350,15 @@ class GridBinding : public Binding {
   // as its header needs at least.
   int shownWidth(int c, int w) const {
     if (w <= 0 || !grid_.ColWidthByDesign(c) || model_->fixed() < 1) return w;
-    return std::max(w, headerNeeds(grid_.Cell(c, 0)));
-  }
-  // The width a header caption needs. The tables show a handful of captions again and again: each
-  // is measured once for the header's font.
-  int headerNeeds(const std::u16string& caption) const {
-    QHeaderView* h = view_->horizontalHeader();
-    if (h->font() != measuredFont_) {
-      measured_.clear();
-      measuredFont_ = h->font();
-    }
-    auto it = measured_.find(caption);
-    if (it != measured_.end()) return it->second;
-    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    const int need = h->fontMetrics().horizontalAdvance(Q(caption)) + 2 * margin + 4;
-    measured_.emplace(caption, need);
-    return need;
+    return std::max(w, header_->Needs(Q(grid_.Cell(c, 0))));
   }
   ui::StringGrid& grid_;
   GridView* view_;
+  GridHeader* header_;
   GridModel* model_;
   std::uint64_t dataVersion_ = ~0ull;
   std::vector<int> widths_;
   int row_ = -1, selTop_ = -1, selBottom_ = -1;
-  mutable std::map<std::u16string, int> measured_;
-  mutable QFont measuredFont_;
 };
 
 }  // namespace

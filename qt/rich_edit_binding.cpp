@@ -41,10 +41,10 @@ constexpr int kSoftEnd = 1;
 // A text too tall even for those pages is shown without wrapping: its lines and the pieces of
 // its long lines one below the other.
 constexpr double kDefaultPage = 8388607.0;
+constexpr double kTallPage = 30000000.0;
 
 // How far beyond the view, in positions, the coloured runs are drawn already.
 constexpr int kOverlayMargin = 4000;
-constexpr double kTallPage = 30000000.0;
 
 // How tall the text would be wrapped to the given width, roughly.
 double WrappedHeight(const QTextDocument& doc, int width) {

@@ -8,15 +8,15 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
+#include <exception>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "bench/run_folder.h"
 
 extern char** environ;
 
@@ -30,10 +30,13 @@ struct Run {
 inline Run RunProbe(const std::string& path) {
   Run r;
   std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
-  std::error_code ec;
-  std::string home = (std::filesystem::temp_directory_path(ec) / "zendrik-probe-home-XXXXXX").string();
-  if (ec || !mkdtemp(home.data())) return r;
-  const std::string homeVar = "HOME=" + home;
+  std::optional<bench_files::RunFolder> home;
+  try {
+    home.emplace();
+  } catch (const std::exception&) {
+    return r;
+  }
+  const std::string homeVar = "HOME=" + home->path().string();
   std::vector<char*> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "HOME=", 5) != 0) env.push_back(*e);
@@ -45,7 +48,7 @@ inline Run RunProbe(const std::string& path) {
   int status = 0;
   struct rusage usage {};
   const bool ended = started && wait4(pid, &status, 0, &usage) == pid;
-  std::filesystem::remove_all(home, ec);
+  home.reset();
   if (!ended) return r;
   r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };

@@ -631,31 +631,44 @@ struct GridInPanel : ui::Form {
   }
 };
 
+// A GridInPanel window shown by a front end of its own, made (and its rows written) by
+// `prepare`; the application's font is put back when it goes.
+struct ShownGridInPanel {
+  const QFont appFont = QApplication::font();
+  qt::FrontEnd fe;  // sets the application's font
+  ui::Application app{fe};
+  GridInPanel form;
+  ShownGridInPanel(int panelFont, int rowHeight, const std::function<void(GridInPanel&)>& prepare = {})
+      : form(app, panelFont, rowHeight) {
+    if (prepare) prepare(form);
+    fe.Attach(app);
+    form.DoCreate();
+    fe.ShowMain();
+  }
+  ~ShownGridInPanel() {
+    fe.Detach();
+    QApplication::setFont(appFont);
+  }
+  QWidget* WidgetOf(ui::Control* c) { return fe.View(form).BindingOf(c)->widget(); }
+};
+
 }  // namespace
 
 // A row is as high as the grid asks, and never lower than a line of the application's font
 // between the header's margins, whatever the fonts of the grid and of its parents.
 TEST(FrontEndGridRows, KeepTheirHeightWhateverTheParentsFont) {
   WithQt qt;
-  const QFont appFont = QApplication::font();
   for (int panelFont : {9, 30})
     for (int asked : {1, 80}) {
       SCOPED_TRACE("panel font " + std::to_string(panelFont) + ", asked " + std::to_string(asked));
-      qt::FrontEnd fe;  // sets the application's font
+      ShownGridInPanel shown(panelFont, asked);
       const int line = QFontMetrics(QApplication::font()).height();
-      ui::Application app{fe};
-      GridInPanel form(app, panelFont, asked);
-      fe.Attach(app);
-      form.DoCreate();
-      fe.ShowMain();
-      auto* table = qobject_cast<QTableView*>(fe.View(form).BindingOf(form.grid)->widget());
+      auto* table = qobject_cast<QTableView*>(shown.WidgetOf(shown.form.grid));
       ASSERT_NE(table, nullptr);
       QHeaderView* rows = table->verticalHeader();
       const int least = line + 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
       EXPECT_EQ(table->rowHeight(0), std::max(asked, least));
       EXPECT_EQ(table->rowHeight(18), std::max(asked, least));
-      fe.Detach();
-      QApplication::setFont(appFont);
     }
 }
 
@@ -663,26 +676,16 @@ TEST(FrontEndGridRows, KeepTheirHeightWhateverTheParentsFont) {
 // and a later change of the panel's font still reaches its widget.
 TEST(FrontEndPanels, TakeTheirFontAfterTheirChildren) {
   WithQt qt;
-  const QFont appFont = QApplication::font();
-  {
-    qt::FrontEnd fe;
-    ui::Application app{fe};
-    GridInPanel form(app, 30, 24);
-    fe.Attach(app);
-    form.DoCreate();
-    fe.ShowMain();
-    qt::FormView& view = fe.View(form);
-    QWidget* panel = view.BindingOf(form.panel)->widget();
-    QWidget* grid = view.BindingOf(form.grid)->widget();
-    EXPECT_EQ(panel->font().pixelSize(), 30);
-    EXPECT_EQ(grid->font().pixelSize(), 15);
-    EXPECT_EQ(panel->font().family(), qt::MapFont(form.panel->Font).family());
-    fe.Deliver([&] { form.panel->Font.Height = 21; form.panel->Changed(); });
-    EXPECT_EQ(panel->font().pixelSize(), 21);
-    EXPECT_EQ(grid->font().pixelSize(), 15);
-    fe.Detach();
-  }
-  QApplication::setFont(appFont);
+  ShownGridInPanel shown(30, 24);
+  GridInPanel& form = shown.form;
+  QWidget* panel = shown.WidgetOf(form.panel);
+  QWidget* grid = shown.WidgetOf(form.grid);
+  EXPECT_EQ(panel->font().pixelSize(), 30);
+  EXPECT_EQ(grid->font().pixelSize(), 15);
+  EXPECT_EQ(panel->font().family(), qt::MapFont(form.panel->Font).family());
+  shown.fe.Deliver([&] { form.panel->Font.Height = 21; form.panel->Changed(); });
+  EXPECT_EQ(panel->font().pixelSize(), 21);
+  EXPECT_EQ(grid->font().pixelSize(), 15);
 }
 
 // The header row is as high as its tallest caption that shows, in the grid's font: a column
@@ -690,35 +693,27 @@ TEST(FrontEndPanels, TakeTheirFontAfterTheirChildren) {
 // anew.
 TEST(FrontEndGridHeader, IsAsHighAsItsShownCaptionsInTheGridsFont) {
   WithQt qt;
-  const QFont appFont = QApplication::font();
-  {
-    qt::FrontEnd fe;
-    ui::Application app{fe};
-    GridInPanel form(app, 13, 24);
+  ShownGridInPanel shown(13, 24, [](GridInPanel& form) {
     form.grid->SetRowCells(0, {u"سطر\nوسطر", u"عنوان"});
     form.grid->SetColWidth(0, 0);
     form.grid->SetColWidth(1, 200);
-    fe.Attach(app);
-    form.DoCreate();
-    fe.ShowMain();
-    auto* table = qobject_cast<QTableView*>(fe.View(form).BindingOf(form.grid)->widget());
-    ASSERT_NE(table, nullptr);
-    QHeaderView* header = table->horizontalHeader();
-    auto lines = [&](int n) {
-      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-      return n * QFontMetrics(header->font()).height() + 2 * margin;
-    };
-    EXPECT_TRUE(header->isSectionHidden(0));
-    EXPECT_LT(header->sizeHint().height(), lines(2));
-    fe.Deliver([&] { form.grid->SetColWidth(0, 90); });
-    EXPECT_FALSE(header->isSectionHidden(0));
-    EXPECT_GE(header->sizeHint().height(), lines(2));
-    const int before = header->sizeHint().height();
-    fe.Deliver([&] { form.grid->Font.Height = 30; form.grid->Changed(); });
-    EXPECT_EQ(header->font().pixelSize(), 30);
-    EXPECT_GT(header->sizeHint().height(), before);
-    EXPECT_GE(header->sizeHint().height(), lines(2));
-    fe.Detach();
-  }
-  QApplication::setFont(appFont);
+  });
+  GridInPanel& form = shown.form;
+  auto* table = qobject_cast<QTableView*>(shown.WidgetOf(form.grid));
+  ASSERT_NE(table, nullptr);
+  QHeaderView* header = table->horizontalHeader();
+  auto lines = [&](int n) {
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return n * QFontMetrics(header->font()).height() + 2 * margin;
+  };
+  EXPECT_TRUE(header->isSectionHidden(0));
+  EXPECT_LT(header->sizeHint().height(), lines(2));
+  shown.fe.Deliver([&] { form.grid->SetColWidth(0, 90); });
+  EXPECT_FALSE(header->isSectionHidden(0));
+  EXPECT_GE(header->sizeHint().height(), lines(2));
+  const int before = header->sizeHint().height();
+  shown.fe.Deliver([&] { form.grid->Font.Height = 30; form.grid->Changed(); });
+  EXPECT_EQ(header->font().pixelSize(), 30);
+  EXPECT_GT(header->sizeHint().height(), before);
+  EXPECT_GE(header->sizeHint().height(), lines(2));
 }
