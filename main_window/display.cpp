@@ -1,6 +1,8 @@
 // The display box and the letter box: showing a verse or a surah with its letter counts, and
 // colouring the hits red.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -51,22 +53,29 @@ void TForm1::ColourPhrase(const std::u16string& text, const std::u16string& p, i
 }
 
 void TForm1::FillLetterBox(const std::u16string& ss, const std::u16string& cv) {
-  // Tally every character in order of first appearance.
+  // Tally every character in order of first appearance. Where a character stands in the tally
+  // is kept by blocks of 256 code units, a block made when its first character comes: a verse
+  // or a surah has its characters in two or three blocks.
   struct Tally {
     char16_t ch;
     int count;
   };
   std::vector<Tally> tally;
-  static thread_local std::vector<int> place(65536, -1);
+  using Block = std::array<int, 256>;
+  std::array<std::unique_ptr<Block>, 256> place;
   for (char16_t c : ss) {
-    int& at = place[c];
+    std::unique_ptr<Block>& block = place[c >> 8];
+    if (!block) {
+      block = std::make_unique<Block>();
+      block->fill(-1);
+    }
+    int& at = (*block)[c & 0xFF];
     if (at < 0) {
       at = static_cast<int>(tally.size());
       tally.push_back({c, 0});
     }
     ++tally[static_cast<size_t>(at)].count;
   }
-  for (const Tally& t : tally) place[t.ch] = -1;
 
   ui::Strings& lines = ListBox1->Items;
   lines.Clear();

@@ -474,6 +474,18 @@ TEST_F(MainWindow, LetterBoxOfVerseOneInOrderOfAppearance) {
   EXPECT_EQ(lines[5], u"003 = ا");
 }
 
+TEST_F(MainWindow, LetterBoxTalliesLettersOfEveryBlockAndForgetsThemAfterwards) {
+  form->N87->Checked = false;
+  // Letters from the first block, the Arabic one, the Arabic presentation forms and the last
+  // block of 16-bit code units, interleaved.
+  form->tormel_2(u"a\uFEFBب\uFF41 بa\uFF41\uFEFB", u"000", false);
+  EXPECT_EQ(Letters(), (std::vector<std::u16string>{u"عدد الحروف 4", u"--------------", u"002 = a", u"002 = \uFEFB",
+                                                    u"002 = ب", u"002 = \uFF41"}));
+  // The next text counts afresh: nothing of the one before stays.
+  form->tormel_2(u"\uFF41ب", u"000", false);
+  EXPECT_EQ(Letters(), (std::vector<std::u16string>{u"عدد الحروف 2", u"--------------", u"001 = \uFF41", u"001 = ب"}));
+}
+
 TEST_F(MainWindow, LetterBoxListsLettersOnlyAndLongCountsInFull) {
   form->N87->Checked = false;
   std::u16string text(1200, u'ب');

@@ -1,6 +1,8 @@
 // Letters, words and numbers: the character classes, the two measures and number reading.
 #include <gtest/gtest.h>
 
+#include <unicode/uchar.h>
+
 #include <optional>
 #include <random>
 #include <string>
@@ -27,6 +29,25 @@ TEST(TriLetters, CharacterClassesFollowTheGeneralCategories) {
     EXPECT_TRUE(Tri::is_raqm(c)) << std::hex << int(c);
   for (char16_t c : {u'\u00B2', u'\u00B3', u'\u00B9', u'\u00BC', u'a', u'\u0627', u' ', u'\u2160'})
     EXPECT_FALSE(Tri::is_raqm(c)) << std::hex << int(c);
+}
+
+TEST(TriLetters, EveryCodeUnitIsClassedAsItsGeneralCategorySays) {
+  // The classes are read from ICU's ranges of categories: each of the 65536 code units against
+  // its own category, the last one included.
+  int letters = 0, digits = 0;
+  for (UChar32 u = 0; u <= 0xFFFF; ++u) {
+    const auto c = static_cast<char16_t>(u);
+    const int8_t type = u_charType(u);
+    const bool letter = type == U_UPPERCASE_LETTER || type == U_LOWERCASE_LETTER || type == U_TITLECASE_LETTER ||
+                        type == U_MODIFIER_LETTER || type == U_OTHER_LETTER;
+    ASSERT_EQ(Tri::is_harf(c), letter) << std::hex << u;
+    ASSERT_EQ(Tri::is_raqm(c), type == U_DECIMAL_DIGIT_NUMBER) << std::hex << u;
+    ASSERT_EQ(Tri::harf_table()[c], letter) << std::hex << u;
+    letters += letter;
+    digits += type == U_DECIMAL_DIGIT_NUMBER;
+  }
+  EXPECT_GT(letters, 40000);
+  EXPECT_GT(digits, 300);
 }
 
 TEST(TriLetters, EmptyText) {

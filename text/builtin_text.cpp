@@ -8,10 +8,10 @@ namespace text {
 
 namespace {
 
-std::vector<std::u16string> load(const char16_t* const* lines) {
+std::vector<std::u16string> load(const data::Variant& lines) {
   std::vector<std::u16string> out;
   out.reserve(static_cast<size_t>(data::kLineCount));
-  for (int i = 0; i < data::kLineCount; ++i) out.emplace_back(lines[i]);
+  for (int i = 0; i < data::kLineCount; ++i) out.emplace_back(lines.Line(i));
   return out;
 }
 
@@ -25,7 +25,7 @@ const std::vector<std::u16string>& VerseLines(bool wawJoined) {
 
 std::u16string_view CompiledVerse(int k, bool wawJoined) {
   if (k < 1 || k > data::kLineCount) throw std::out_of_range("CompiledVerse: no such verse");
-  return (wawJoined ? data::kJoinedLines : data::kApartLines)[k - 1];
+  return (wawJoined ? data::kJoinedLines : data::kApartLines).Line(k - 1);
 }
 
 std::vector<std::u16string> LoadVerseLines(bool wawJoined) { return load(wawJoined ? data::kJoinedLines : data::kApartLines); }
