@@ -430,9 +430,7 @@ FrontEnd::FrontEnd() {
   QApplication::setQuitOnLastWindowClosed(false);
   QStyle* base = QStyleFactory::create("Fusion");
   QApplication::setStyle(new HintStyle(*this, base));
-  QFont font(MapFamily(u"Tahoma"));
-  font.setPixelSize(14);
-  QApplication::setFont(font);
+  QApplication::setFont(MapFont(ui::TFont{u"Tahoma", 14}));
   installArabicTexts();
   qApp->installEventFilter(this);
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });

@@ -176,6 +176,18 @@ TEST_F(QtWindows, ChooseVersesListsTakeTheFormsFont) {
   }
 }
 
+TEST_F(QtWindows, EveryWidgetDrawsItsTextUnhinted) {
+  // The main window and a tool window, each widget in its own font or the application's.
+  EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
+  for (qt::FormView* view : {&fe.View(program->Form1()), &ShowTool(program->Form8())}) {
+    const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+    ASSERT_GT(widgets.size(), 10);
+    for (const QWidget* w : widgets)
+      EXPECT_EQ(w->font().hintingPreference(), QFont::PreferNoHinting) << w->metaObject()->className() << " "
+                                                                        << w->objectName().toStdString();
+  }
+}
+
 TEST_F(QtWindows, RowDraggedByItsHandleLandsWhereDroppedAndTheOrderingStartsFromThere) {
   TForm1& form1 = program->Form1();
   ui::StringGrid& grid = *form1.StringGrid1;
