@@ -169,6 +169,81 @@ TEST(UiStringGrid, RowsWrittenLaterEndAsRowsWrittenAtOnce) {
   }
 }
 
+TEST(UiStringGrid, AgreesWithAPlainTableUnderMixedChangesOfLongTables) {
+  // Random changes to a grid and to a plain table of rows side by side, with counts of rows on
+  // both sides of every 256: growing and cutting, cells and rows written, rows moved, columns
+  // changed, rows written later and read.
+  std::mt19937 rng(18);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  ui::StringGrid g(u"g");
+  Rows model(5, std::vector<std::u16string>(5));
+  int cols = 5;
+  auto sized = [&](std::vector<std::u16string> cells) {
+    cells.resize(static_cast<size_t>(cols));
+    return cells;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const int n = static_cast<int>(model.size());
+    switch (pick(0, 7)) {
+      case 0: {
+        const int rows = pick(0, 4) == 0 ? pick(1, 900) : std::max(1, n + pick(-300, 300));
+        g.SetRowCount(rows);
+        model.resize(static_cast<size_t>(std::max(rows, 1)), std::vector<std::u16string>(static_cast<size_t>(cols)));
+        break;
+      }
+      case 1: {
+        const int r = pick(0, n - 1), c = pick(0, cols - 1);
+        g.SetCell(c, r, u"c" + u16(step));
+        model[static_cast<size_t>(r)][static_cast<size_t>(c)] = u"c" + u16(step);
+        break;
+      }
+      case 2: {
+        const int r = pick(0, n - 1);
+        const std::vector<std::u16string> cells{u"w" + u16(step), u16(r)};
+        g.SetRowCells(r, cells);
+        model[static_cast<size_t>(r)] = sized(cells);
+        break;
+      }
+      case 3: {
+        const int from = pick(0, n - 1), to = pick(0, n - 1);
+        g.MoveRow(from, to);
+        if (from != to && from >= 1 && to >= 1) {
+          auto first = model.begin();
+          if (from < to) {
+            std::rotate(first + from, first + from + 1, first + to + 1);
+          } else {
+            std::rotate(first + to, first + from, first + from + 1);
+          }
+        }
+        break;
+      }
+      case 4: {
+        cols = pick(1, 4);
+        g.SetColCount(cols);
+        for (auto& row : model) row.resize(static_cast<size_t>(cols));
+        break;
+      }
+      case 5: {
+        const int first = pick(0, n - 1), last = pick(first, n - 1);
+        g.SetRowsLater(first, last, [step](int r, std::vector<std::u16string>& out) { out = {u"l" + u16(step), u16(r)}; });
+        for (int r = first; r <= last; ++r) model[static_cast<size_t>(r)] = sized({u"l" + u16(step), u16(r)});
+        break;
+      }
+      default: {
+        const int r = pick(0, n - 1);
+        ASSERT_EQ(g.RowCells(r), model[static_cast<size_t>(r)]) << "step " << step << ", row " << r;
+        break;
+      }
+    }
+    ASSERT_EQ(g.RowCount(), static_cast<int>(model.size())) << "step " << step;
+    ASSERT_EQ(g.ColCount(), cols);
+    if (step % 100 == 99) {
+      ASSERT_EQ(rowsOf(g), model) << "step " << step;
+    }
+  }
+  EXPECT_EQ(rowsOf(g), model);
+}
+
 TEST(UiStringGrid, SelectionSpansTheColumnsAfterAColumnChange) {
   ui::StringGrid g(u"StringGrid1");
   EXPECT_EQ(g.Selection().Right, g.ColCount() - 1);

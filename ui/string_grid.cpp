@@ -6,7 +6,8 @@
 namespace ui {
 
 StringGrid::StringGrid(std::u16string name) : Control(ControlKind::StringGrid, std::move(name)) {
-  rows_.assign(5, std::vector<std::u16string>(static_cast<size_t>(colCount_)));
+  chunks_.resize(1);
+  rowCount_ = 5;
   colWidths_.assign(static_cast<size_t>(colCount_), DefaultColWidth);
   colWidthSet_.assign(static_cast<size_t>(colCount_), false);
   selection_ = TGridRect{0, row_, colCount_ - 1, row_};
@@ -20,14 +21,20 @@ void StringGrid::dataChanged() {
 void StringGrid::SetRowsLater(int first, int last, RowSource source) {
   if (first < 0 || last >= RowCount() || first > last) throw std::out_of_range("StringGrid: rows out of range");
   fillAll();
-  waiting_.assign(rows_.size(), false);
+  waiting_.assign(static_cast<size_t>(rowCount_), false);
   for (int r = first; r <= last; ++r) waiting_[static_cast<size_t>(r)] = true;
   source_ = std::move(source);
   dataChanged();
 }
 
+StringGrid::Cells& StringGrid::slot(int r) const {
+  auto& chunk = chunks_[static_cast<size_t>(r / kChunk)];
+  if (!chunk) chunk = std::make_unique<std::array<Cells, kChunk>>();
+  return (*chunk)[static_cast<size_t>(r % kChunk)];
+}
+
 std::vector<std::u16string>& StringGrid::row(int r) const {
-  std::vector<std::u16string>& cells = rows_[static_cast<size_t>(r)];
+  std::vector<std::u16string>& cells = slot(r);
   if (!waiting_.empty() && waiting_[static_cast<size_t>(r)]) {
     waiting_[static_cast<size_t>(r)] = false;
     source_(r, cells);
@@ -38,7 +45,7 @@ std::vector<std::u16string>& StringGrid::row(int r) const {
 
 void StringGrid::fillAll() const {
   if (waiting_.empty()) return;
-  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) row(r);
+  for (int r = 0; r < rowCount_; ++r) row(r);
   waiting_.clear();
   source_ = nullptr;
 }
@@ -53,8 +60,10 @@ void StringGrid::SetColCount(int n) {
   if (n == colCount_) return;
   fillAll();
   colCount_ = n;
-  for (auto& r : rows_)
-    if (!r.empty()) r.resize(static_cast<size_t>(n));
+  for (auto& chunk : chunks_)
+    if (chunk)
+      for (Cells& r : *chunk)
+        if (!r.empty()) r.resize(static_cast<size_t>(n));
   colWidths_.resize(static_cast<size_t>(n), DefaultColWidth);
   colWidthSet_.resize(static_cast<size_t>(n), false);
   col_ = std::min(col_, n - 1);
@@ -66,9 +75,13 @@ void StringGrid::SetColCount(int n) {
 void StringGrid::SetRowCount(int n) {
   if (n < 1) n = 1;
   if (n == RowCount()) return;
-  // The rows that stay keep waiting for their source, and those that go are never asked for.
-  // New rows get their cells when first read or written.
-  rows_.resize(static_cast<size_t>(n));
+  // The rows that stay keep waiting for their source, and those that go are never asked for:
+  // they are emptied, and chunks left without rows given back. New rows get their cells when
+  // first read or written.
+  for (int r = n; r < rowCount_ && r < (n + kChunk - 1) / kChunk * kChunk; ++r)
+    if (auto& chunk = chunks_[static_cast<size_t>(r / kChunk)]) (*chunk)[static_cast<size_t>(r % kChunk)] = Cells();
+  chunks_.resize(static_cast<size_t>((n + kChunk - 1) / kChunk));
+  rowCount_ = n;
   if (!waiting_.empty()) {
     waiting_.resize(static_cast<size_t>(n), false);
     if (std::find(waiting_.begin(), waiting_.end(), true) == waiting_.end()) {
@@ -99,7 +112,7 @@ void StringGrid::SetCell(int col, int row, std::u16string text) {
 void StringGrid::SetRowCells(int row, std::initializer_list<std::u16string_view> cells) {
   if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
   if (!waiting_.empty()) waiting_[static_cast<size_t>(row)] = false;
-  std::vector<std::u16string>& own = rows_[static_cast<size_t>(row)];
+  std::vector<std::u16string>& own = slot(row);
   own.resize(static_cast<size_t>(colCount_));
   size_t c = 0;
   for (std::u16string_view text : cells) {
@@ -114,7 +127,7 @@ void StringGrid::SetRowCells(int row, std::vector<std::u16string> cells) {
   if (row < 0 || row >= RowCount()) throw std::out_of_range("StringGrid: row out of range");
   cells.resize(static_cast<size_t>(colCount_));
   if (!waiting_.empty()) waiting_[static_cast<size_t>(row)] = false;
-  rows_[static_cast<size_t>(row)] = std::move(cells);
+  slot(row) = std::move(cells);
   dataChanged();
 }
 
@@ -163,9 +176,10 @@ void StringGrid::MoveRow(int from, int to) {
   const int n = RowCount();
   if (from == to || from < FixedRows || to < FixedRows || from >= n || to >= n) return;
   fillAll();
-  const auto first = rows_.begin();
-  if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
-  else std::rotate(first + to, first + from, first + from + 1);
+  Cells moving = std::move(slot(from));
+  for (int r = from; r < to; ++r) slot(r) = std::move(slot(r + 1));
+  for (int r = from; r > to; --r) slot(r) = std::move(slot(r - 1));
+  slot(to) = std::move(moving);
   if (row_ == from) row_ = to;
   else if (from < to && row_ > from && row_ <= to) --row_;
   else if (from > to && row_ >= to && row_ < from) ++row_;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +26,7 @@ class StringGrid : public Control {
   explicit StringGrid(std::u16string name);
 
   int ColCount() const { return colCount_; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return rowCount_; }
   void SetColCount(int n);
   void SetRowCount(int n);  // new rows are empty; the current row is clamped into the table
   int FixedRows = 1;
@@ -98,8 +101,16 @@ class StringGrid : public Control {
   // written is stored without cells.
   std::vector<std::u16string>& row(int r) const;
   void fillAll() const;
+  using Cells = std::vector<std::u16string>;
+  // Row r's own storage, its chunk made if it has none.
+  Cells& slot(int r) const;
   int colCount_ = 5;
-  mutable std::vector<std::vector<std::u16string>> rows_;
+  // The rows, by chunks of kChunk made when a row of theirs is first read or written: a long
+  // table that waits for its source keeps room for the rows it has shown only. A row past the
+  // count, in a chunk that stays, is empty.
+  static constexpr int kChunk = 256;
+  mutable std::vector<std::unique_ptr<std::array<Cells, kChunk>>> chunks_;
+  int rowCount_ = 0;
   mutable std::vector<bool> waiting_;  // by row; empty when no row waits
   mutable RowSource source_;
   std::vector<int> colWidths_;
