@@ -13,6 +13,15 @@ QColor ToQColor(ui::TColor c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
+namespace {
+
+bool Installed(const QString& family) {
+  static const QStringList installed = QFontDatabase::families();  // asked once: it lists every font
+  return installed.contains(family);
+}
+
+}  // namespace
+
 QString MapFamily(const std::u16string& windowsName) {
   // The Windows families of the windows, by look: serif Naskh for Times New Roman, a sans
   // serif for Arial and Tahoma. The first installed candidate wins.
@@ -22,10 +31,16 @@ QString MapFamily(const std::u16string& windowsName) {
     candidates = {"Noto Naskh Arabic", "Amiri", "Noto Sans Arabic", "DejaVu Serif"};
   else
     candidates = {"Noto Sans Arabic", "Noto Naskh Arabic", "Amiri", "DejaVu Sans"};
-  static const QStringList installed = QFontDatabase::families();  // asked once: it lists every font
   for (const QString& c : candidates)
-    if (installed.contains(c)) return c;
+    if (Installed(c)) return c;
   return Q(windowsName);
+}
+
+void UseOneLatinFace() {
+  // The Naskh face has no Latin letters and few signs: "Enter" and "F2" on the buttons, the
+  // "(+)" of the search box and the "=" of the letter box come from Noto Sans, the Latin of the
+  // same family of faces, before the desktop's fallbacks (which gave two different faces).
+  if (Installed("Noto Naskh Arabic") && Installed("Noto Sans")) QFont::insertSubstitution("Noto Naskh Arabic", "Noto Sans");
 }
 
 QFont MapFont(const ui::TFont& f) {

@@ -430,6 +430,7 @@ FrontEnd::FrontEnd() {
   QApplication::setQuitOnLastWindowClosed(false);
   QStyle* base = QStyleFactory::create("Fusion");
   QApplication::setStyle(new HintStyle(*this, base));
+  UseOneLatinFace();
   QApplication::setFont(MapFont(ui::TFont{u"Tahoma", 14}));
   installArabicTexts();
   qApp->installEventFilter(this);

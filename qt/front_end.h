@@ -213,6 +213,8 @@ QColor ToQColor(ui::TColor c);
 // of the Windows family, the pixel height, the style bits.
 QFont MapFont(const ui::TFont& f);
 QString MapFamily(const std::u16string& windowsName);
+// Gives the mapped families' missing Latin letters and signs one face of their own.
+void UseOneLatinFace();
 // Windows virtual key and shift state of a Qt key event; false for keys with no code.
 bool ToVirtualKey(const class QKeyEvent* e, ui::Word& key, ui::TShiftState& shift);
 // The character a key event types, as the classic library delivers it (Enter #13,

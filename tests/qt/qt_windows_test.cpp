@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QAbstractProxyModel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -24,11 +26,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -186,6 +190,24 @@ TEST_F(QtWindows, EveryWidgetDrawsItsTextUnhinted) {
       EXPECT_EQ(w->font().hintingPreference(), QFont::PreferNoHinting) << w->metaObject()->className() << " "
                                                                         << w->objectName().toStdString();
   }
+}
+
+TEST_F(QtWindows, LatinLettersAndSignsInNaskhTextsComeFromOneFace) {
+  if (!QFontDatabase::families().contains("Noto Naskh Arabic") || !QFontDatabase::families().contains("Noto Sans"))
+    GTEST_SKIP() << "the Noto faces are not installed";
+  // In an Arabic run ("(+)" after Arabic words, "=" before a letter) as on its own ("Enter").
+  for (int size : {16, 19, 37})
+    for (const char* text : {"ابحث حسب الرسم الأول (+)", "001 = ب", "Enter", "--------------"}) {
+      QTextLayout layout(QString::fromUtf8(text), qt::MapFont(ui::TimesNewRoman(size)));
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      QStringList faces;
+      for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName();
+      faces.removeDuplicates();
+      faces.removeAll("Noto Naskh Arabic");
+      EXPECT_EQ(faces.join(", ").toStdString(), "Noto Sans") << text << " at " << size;
+    }
 }
 
 TEST_F(QtWindows, RowDraggedByItsHandleLandsWhereDroppedAndTheOrderingStartsFromThere) {
