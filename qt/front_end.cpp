@@ -431,7 +431,9 @@ FrontEnd::FrontEnd() {
   QStyle* base = QStyleFactory::create("Fusion");
   QApplication::setStyle(new HintStyle(*this, base));
   UseOneLatinFace();
-  QApplication::setFont(MapFont(ui::TFont{u"Tahoma", 14}));
+  // The texts no window sets a font for (menus, hints, the toolkit's dialogs) are in the verse
+  // table's face and size: the main window then loads one face fewer when it starts.
+  QApplication::setFont(MapFont(ui::TFont{u"Tahoma", 15}));
   installArabicTexts();
   qApp->installEventFilter(this);
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });

@@ -192,6 +192,17 @@ TEST_F(QtWindows, EveryWidgetDrawsItsTextUnhinted) {
   }
 }
 
+TEST_F(QtWindows, TheMenusAreInTheVerseTablesFace) {
+  qt::FormView& view = fe.View(program->Form1());
+  auto* bar = view.findChild<QMenuBar*>();
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(bar->font().family(), table->font().family());
+  EXPECT_EQ(bar->font().pixelSize(), table->font().pixelSize());
+  EXPECT_EQ(QApplication::font().pixelSize(), 15);
+}
+
 TEST_F(QtWindows, LatinLettersAndSignsInNaskhTextsComeFromOneFace) {
   if (!QFontDatabase::families().contains("Noto Naskh Arabic") || !QFontDatabase::families().contains("Noto Sans"))
     GTEST_SKIP() << "the Noto faces are not installed";
