@@ -6,14 +6,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
-#include <QIconEngine>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
@@ -29,48 +27,6 @@
 namespace qt {
 
 namespace {
-
-// An icon made when it is first drawn or measured. The menu bar's extension button gets the
-// base style's arrow, read from its image files; the button shows only when the menu bar is too
-// narrow for its items, and reading the pictures cost every start a tenth of its paint.
-class LaterIcon : public QIconEngine {
- public:
-  explicit LaterIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
-  void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    icon().paint(p, rect, Qt::AlignCenter, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return icon().pixmap(size, scale, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return icon().availableSizes(mode, state);
-  }
-  // Asked by every button the icon is given to: an icon still to be made is taken for one with
-  // a picture, which the base style has for every icon asked of it here.
-  bool isNull() override { return !make_ && icon_.isNull(); }
-  QIconEngine* clone() const override {
-    auto* copy = new LaterIcon(make_);
-    copy->icon_ = icon_;
-    return copy;
-  }
-
- private:
-  const QIcon& icon() {
-    if (make_) {
-      icon_ = make_();
-      make_ = nullptr;
-    }
-    return icon_;
-  }
-  std::function<QIcon()> make_;
-  QIcon icon_;
-};
 
 // Hint timing follows the application's HintPause; dialog buttons show their captions only;
 // a focused button and a focused list show their focus; Alt alone reaches the menu bar, whose
@@ -117,20 +73,6 @@ class HintStyle : public QProxyStyle {
     p->setBrush(Qt::NoBrush);
     p->drawRect(option->rect.adjusted(3, 3, -4, -4));
     p->restore();
-  }
-  // The extension buttons' arrows, which every menu bar makes and few show, are read when first
-  // drawn, in the direction of the window that asked for them.
-  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
-    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
-      return QProxyStyle::standardIcon(icon, option, widget);
-    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-    QPointer<QStyle> base(baseStyle());
-    return QIcon(new LaterIcon([base, icon, direction] {
-      if (!base) return QIcon();
-      QStyleOption facing;
-      facing.direction = direction;
-      return base->standardIcon(icon, &facing, nullptr);
-    }));
   }
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                           const QWidget* widget) const override {

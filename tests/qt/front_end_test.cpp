@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -26,7 +24,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "qt/front_end.h"
@@ -552,40 +549,6 @@ TEST_F(FrontEndTest, MenusComeFromTheTreeAndRunTheItems) {
   demo.popup->Items[0].Visible = false;
   fe.FillMenu(&menu, demo.popup->Items);
   EXPECT_EQ(menu.actions().size(), 2);
-}
-
-TEST_F(FrontEndTest, TheExtensionArrowsAreTheBaseStylesPicturesInTheWindowsDirection) {
-  // The arrows are read when first drawn; drawn, they are the base style's own.
-  std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
-  const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
-  const auto facing = [](Qt::LayoutDirection direction) {
-    QStyleOption option;
-    option.direction = direction;
-    return option;
-  };
-  for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-    for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
-      const QStyleOption way = facing(direction);
-      const QIcon later = QApplication::style()->standardIcon(which, &way);
-      const QIcon now = base->standardIcon(which, &way);
-      SCOPED_TRACE(testing::Message() << which << " " << direction);
-      EXPECT_FALSE(later.isNull());
-      EXPECT_EQ(later.availableSizes(), now.availableSizes());
-      EXPECT_EQ(later.actualSize(QSize(64, 64)), now.actualSize(QSize(64, 64)));
-      EXPECT_EQ(image(later), image(now));
-      QIcon copy = later;
-      copy.addPixmap(QPixmap(8, 8));  // a copy of its own: the icon's maker goes with it
-      EXPECT_EQ(image(copy), image(now));
-    }
-  }
-  // Without a direction of their own, the arrows face the application's way.
-  const QStyleOption rtl = facing(Qt::RightToLeft), ltr = facing(Qt::LeftToRight);
-  const QImage left = image(base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rtl));
-  ASSERT_NE(left, image(base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &ltr)));
-  EXPECT_EQ(image(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)), left);
-  // Other pictures are the base style's as they were.
-  EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).availableSizes(),
-            base->standardIcon(QStyle::SP_DialogOkButton).availableSizes());
 }
 
 TEST_F(FrontEndTest, ModalWindowRunsUntilItClosesAndErrorsGoToTheErrorBox) {
