@@ -24,39 +24,39 @@ namespace {
 
 enum : std::uint8_t { kHarf = 1, kRaqm = 2 };
 
+// ICU's report of one range of code points of one general category: letters and digits among
+// the 16-bit code units get their class. The ranges come in order; past U+FFFF, no more.
+UBool classRange(const void* context, UChar32 start, UChar32 limit, UCharCategory type) {
+  auto& classes = *static_cast<std::array<std::uint8_t, 0x10000>*>(const_cast<void*>(context));
+  std::uint8_t k = 0;
+  switch (type) {
+    case U_UPPERCASE_LETTER:
+    case U_LOWERCASE_LETTER:
+    case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER:
+    case U_OTHER_LETTER:
+      k = kHarf;
+      break;
+    case U_DECIMAL_DIGIT_NUMBER:
+      // Below U+0100 only "0" to "9" are digits (they are the only Nd there).
+      k = kRaqm;
+      break;
+    default:
+      break;
+  }
+  const UChar32 end = std::min<UChar32>(limit, 0x10000);
+  if (k != 0 && start < end) std::fill(classes.begin() + start, classes.begin() + end, k);
+  return limit < 0x10000;
+}
+
 // The class of every 16-bit code unit, worked out once from the Unicode general categories,
 // so the counting loops over the whole text test one byte per code unit. ICU hands the
 // categories over as ranges of code points, a few thousand of them.
 const std::array<std::uint8_t, 0x10000>& classes() {
-  static const auto* const table = [] {
-    static std::array<std::uint8_t, 0x10000> t{};
-    u_enumCharTypes(
-        [](const void* context, UChar32 start, UChar32 limit, UCharCategory type) -> UBool {
-          auto& classes = *static_cast<std::array<std::uint8_t, 0x10000>*>(const_cast<void*>(context));
-          std::uint8_t k = 0;
-          switch (type) {
-            case U_UPPERCASE_LETTER:
-            case U_LOWERCASE_LETTER:
-            case U_TITLECASE_LETTER:
-            case U_MODIFIER_LETTER:
-            case U_OTHER_LETTER:
-              k = kHarf;
-              break;
-            case U_DECIMAL_DIGIT_NUMBER:
-              // Below U+0100 only "0" to "9" are digits (they are the only Nd there).
-              k = kRaqm;
-              break;
-            default:
-              break;
-          }
-          const UChar32 end = std::min<UChar32>(limit, 0x10000);
-          if (k != 0 && start < end) std::fill(classes.begin() + start, classes.begin() + end, k);
-          return limit < 0x10000;  // the 16-bit code units are all there is to class
-        },
-        &t);
-    return &t;
-  }();
-  return *table;
+  static std::array<std::uint8_t, 0x10000> table{};
+  static const bool filled = (u_enumCharTypes(classRange, &table), true);
+  (void)filled;
+  return table;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace ui {
 
 StringGrid::StringGrid(std::u16string name) : Control(ControlKind::StringGrid, std::move(name)) {
-  chunks_.resize(1);
   rowCount_ = 5;
+  chunks_.resize(chunksFor(rowCount_));
   colWidths_.assign(static_cast<size_t>(colCount_), DefaultColWidth);
   colWidthSet_.assign(static_cast<size_t>(colCount_), false);
   selection_ = TGridRect{0, row_, colCount_ - 1, row_};
@@ -78,9 +78,10 @@ void StringGrid::SetRowCount(int n) {
   // The rows that stay keep waiting for their source, and those that go are never asked for:
   // they are emptied, and chunks left without rows given back. New rows get their cells when
   // first read or written.
-  for (int r = n; r < rowCount_ && r < (n + kChunk - 1) / kChunk * kChunk; ++r)
+  const int kept = static_cast<int>(chunksFor(n)) * kChunk;  // the rows of the chunks that stay
+  for (int r = n; r < std::min(rowCount_, kept); ++r)
     if (auto& chunk = chunks_[static_cast<size_t>(r / kChunk)]) (*chunk)[static_cast<size_t>(r % kChunk)] = Cells();
-  chunks_.resize(static_cast<size_t>((n + kChunk - 1) / kChunk));
+  chunks_.resize(chunksFor(n));
   rowCount_ = n;
   if (!waiting_.empty()) {
     waiting_.resize(static_cast<size_t>(n), false);

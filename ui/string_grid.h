@@ -109,6 +109,7 @@ class StringGrid : public Control {
   // table that waits for its source keeps room for the rows it has shown only. A row past the
   // count, in a chunk that stays, is empty.
   static constexpr int kChunk = 256;
+  static size_t chunksFor(int rows) { return static_cast<size_t>((rows + kChunk - 1) / kChunk); }
   mutable std::vector<std::unique_ptr<std::array<Cells, kChunk>>> chunks_;
   int rowCount_ = 0;
   mutable std::vector<bool> waiting_;  // by row; empty when no row waits
