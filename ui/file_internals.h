@@ -1,0 +1,62 @@
+// What the file routines of ui/ share among themselves and show nobody else: the builders of
+// the messages that no error number tells well enough, and the POSIX layer's small tools.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "ui/text_file.h"
+
+namespace ui::files {
+
+// What failed, as the messages begin.
+inline constexpr const char16_t* kReading = u"تعذرت قراءة الملف";
+inline constexpr const char16_t* kWriting = u"تعذرت كتابة الملف";
+
+// "What failed" "the file": the reason; `code` is the system's error number nearest to it.
+EFileError fileError(const char16_t* what, const std::u16string& name, const std::u16string& reason, int code);
+
+// A device, a pipe or a socket where a file was meant; `what` is the reading or the writing.
+EFileError NotAFileError(const char16_t* what, const std::u16string& name);
+EFileError ForeignLinkError(const std::u16string& name);
+EFileError DanglingLinkError(const std::u16string& name);
+
+#ifndef _WIN32
+
+// Closes a descriptor once.
+struct Fd {
+  int fd = -1;
+  ~Fd() { close(); }
+  int close() {
+    int r = 0;
+    if (fd >= 0) r = ::close(fd);
+    fd = -1;
+    return r;
+  }
+};
+
+// Writes all the bytes at the descriptor's place; false with errno set when a write fails.
+bool writeAll(int fd, std::string_view bytes);
+
+// Only a regular file is read: a folder, a device, a pipe or a socket gets the Arabic error,
+// so that nothing can block the window or flood the memory.
+void mustBeRegular(const std::u16string& name, const struct stat& st);
+
+// Where a name leads for a write, link by link, as the kernel would follow it: a link that
+// another user planted in a shared sticky folder is not followed (unless it is the folder
+// owner's), and a link that leads nowhere, or round in a loop, is never replaced.
+std::string followLinks(const std::u16string& name, std::string path);
+
+// Reads the regular file open on `fd`, `size` bytes by its own account, up to `limit` bytes
+// whatever it claims.
+std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit);
+
+#endif
+
+}  // namespace ui::files

@@ -1,0 +1,210 @@
+// The POSIX file layer: names, reading, what stands at a name, and the program's private folder.
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "ui/file_internals.h"
+#include "ui/utf.h"
+
+namespace ui {
+
+std::filesystem::path ToPath(const std::u16string& name) {
+  std::string utf8 = ToUtf8(name);
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool FileExists(const std::u16string& name) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ToPath(name), ec);
+}
+
+bool DirectoryExists(const std::u16string& name) {
+  std::error_code ec;
+  return std::filesystem::is_directory(ToPath(name), ec);
+}
+
+void CreateDir(const std::u16string& name) {
+  std::error_code ec;
+  std::filesystem::create_directories(ToPath(name), ec);
+  if (ec) throw FolderError(name, ec.value());
+  if (!DirectoryExists(name)) throw FolderError(name, EEXIST);
+}
+
+#ifndef _WIN32
+
+namespace files {
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+void mustBeRegular(const std::u16string& name, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
+  if (!S_ISREG(st.st_mode)) throw NotAFileError(kReading, name);
+}
+
+std::string followLinks(const std::u16string& name, std::string path) {
+  for (int hops = 0;; ++hops) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (hops == 40) throw WriteError(name, ELOOP);
+    const std::string folder = std::filesystem::path(path).parent_path().empty()
+                                   ? std::string(".")
+                                   : std::filesystem::path(path).parent_path().string();
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) throw WriteError(name, errno);
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) throw ForeignLinkError(name);
+    std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+    if (n < 0) throw WriteError(name, errno);
+    to.resize(static_cast<size_t>(n));
+    path = (!to.empty() && to[0] == '/') ? to : (std::filesystem::path(folder) / to).string();
+    struct stat end {};
+    if (::stat(path.c_str(), &end) != 0) {
+      if (errno == ELOOP) throw WriteError(name, ELOOP);
+      if (errno == ENOENT) throw DanglingLinkError(name);
+      throw WriteError(name, errno);
+    }
+  }
+}
+
+std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit) {
+  if (size > limit) throw ReadError(name, EFBIG);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw ReadError(name, errno);
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > limit) throw ReadError(name, EFBIG);
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
+}  // namespace files
+
+using namespace files;
+
+std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
+  const std::string path = ToPath(name).string();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw ReadError(name, errno);
+  mustBeRegular(name, st);
+  Fd f;
+  // Without blocking, should the name have become a pipe in between.
+  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (f.fd < 0) throw ReadError(name, errno);
+  if (::fstat(f.fd, &st) != 0) throw ReadError(name, errno);
+  mustBeRegular(name, st);
+  return readAll(name, f.fd, static_cast<std::uintmax_t>(st.st_size), limit);
+}
+
+bool NameTaken(const std::u16string& name) {
+  struct stat st {};
+  return ::lstat(ToPath(name).c_str(), &st) == 0;
+}
+
+void RemoveFile(const std::u16string& name) { ::unlink(ToPath(name).c_str()); }
+
+std::optional<FileStamp> StampOf(const std::u16string& name) {
+  struct stat st {};
+  if (::stat(ToPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uintmax_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                   static_cast<std::uintmax_t>(st.st_ino)};
+}
+
+std::u16string PrivateCacheFolder() {
+  std::string base;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache && cache[0] == '/') base = cache;
+  else if (home && home[0] == '/') base = std::string(home) + "/.cache";
+  else throw FolderError(u"~/.cache", ENOENT);
+  const std::string folder = base + "/zendrik";
+  const std::u16string name = FromUtf8(folder);
+  std::error_code ec;
+  std::filesystem::create_directories(base, ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FolderError(name, errno);
+  // Only a real folder of the user's own, and only the user may enter it.
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) throw FolderError(name, errno);
+  if (!S_ISDIR(st.st_mode)) throw FolderError(name, ENOTDIR);
+  if (st.st_uid != ::geteuid()) throw FolderError(name, EPERM);
+  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw FolderError(name, errno);
+  return name;
+}
+
+#else  // _WIN32: the same rules with the standard library
+
+using namespace files;
+
+std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(ToPath(name), ec)) throw ReadError(name, EISDIR);
+  if (std::filesystem::exists(ToPath(name), ec) && !std::filesystem::is_regular_file(ToPath(name), ec))
+    throw NotAFileError(kReading, name);
+  const std::uintmax_t size = std::filesystem::file_size(ToPath(name), ec);
+  if (!ec && size > limit) throw ReadError(name, EFBIG);
+  std::ifstream in(ToPath(name), std::ios::binary);
+  if (!in) throw ReadError(name, errno ? errno : ENOENT);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ReadError(name, EIO);
+  return bytes;
+}
+
+std::optional<FileStamp> StampOf(const std::u16string& name) {
+  std::error_code ec;
+  const std::filesystem::path p = ToPath(name);
+  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  auto size = std::filesystem::file_size(p, ec);
+  auto time = std::filesystem::last_write_time(p, ec);
+  if (ec) return std::nullopt;
+  return FileStamp{size, static_cast<std::int64_t>(time.time_since_epoch().count()), 0};
+}
+
+bool NameTaken(const std::u16string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(ToPath(name), ec));
+}
+
+void RemoveFile(const std::u16string& name) {
+  std::error_code ec;
+  std::filesystem::remove(ToPath(name), ec);
+}
+
+std::u16string PrivateCacheFolder() {
+  const char* local = std::getenv("LOCALAPPDATA");
+  if (!local || !*local) throw FolderError(u"%LOCALAPPDATA%", ENOENT);
+  const std::u16string name = FromUtf8(std::string(local) + "\\Zendrik");
+  CreateDir(name);
+  return name;
+}
+
+#endif
+
+}  // namespace ui
