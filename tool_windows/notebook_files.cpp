@@ -130,7 +130,7 @@ void RecordTold(const NotebookPlace& place, const std::set<int>& indexes) {
       lines.push_back(LeafOf(KeptName(place, index)));
       there.insert(index);
     }
-  if (there != before || !ui::NameTaken(ToldList(place)) != lines.empty()) WriteLines(ToldList(place), lines);
+  if (there != before) WriteLines(ToldList(place), lines);
 }
 
 // Takes these files off the note to the next run, keeping what another copy added since.
