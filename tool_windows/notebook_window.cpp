@@ -1,69 +1,9 @@
 #include "tool_windows/notebook_window.h"
 
-#include <cstdlib>
 #include <exception>
-#include <utility>
 
 #include "ui/text_file.h"
 #include "ui/utf.h"
-
-namespace observation {
-
-std::optional<NotebookPlace> NotebookLocation() {
-#ifdef _WIN32
-  return NotebookPlace{u"c:\\morvala", u"c:\\morvala\\obs"};
-#else
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/') return std::nullopt;
-  std::u16string folder = ui::FromUtf8(home);
-  while (folder.size() > 1 && folder.back() == u'/') folder.pop_back();
-  if (folder != u"/") folder += u'/';
-  folder += u"morvala";
-  return NotebookPlace{folder, folder + u"/obs"};
-#endif
-}
-
-}  // namespace observation
-
-namespace {
-
-ui::EFileError NoHomeFolder() {
-  return ui::EFileError(ui::ToUtf8(u"لا يُعرف مجلد المستخدم، فليس لدفتر الملاحظات مكان يُحفظ فيه"));
-}
-
-// What was kept in "obs.bak", and why. The kinds are also the notes left for the next run when
-// it happened as the program quit.
-const std::string kNotesKeptAside = "notes";
-const std::string kOldFileKept = "old";
-const std::string kNotesNotWritten = "unwritten";
-
-std::u16string KeptMessage(const std::string& kind, const observation::NotebookPlace& place) {
-  const std::u16string backup = place.file + u".bak";
-  if (kind == kNotesNotWritten)
-    return u"تعذرت كتابة ملف الملاحظات " + ui::QuotedName(place.file) + u"، فحُفظت ملاحظاتك في الملف " +
-           ui::QuotedName(backup) + u".";
-  if (kind == kNotesKeptAside)
-    return u"تغير ملف الملاحظات " + ui::QuotedName(place.file) +
-           u" بعد أن قرأه البرنامج، ربما حفظه برنامج آخر، فلم تُكتب الملاحظات فوقه: "
-           u"حُفظت ملاحظاتك في الملف " + ui::QuotedName(backup) + u".";
-  return u"لم يُقرأ ملف الملاحظات " + ui::QuotedName(place.file) +
-         u" كما هو عند بدء البرنامج، فحُفظت نسخته السابقة في الملف " + ui::QuotedName(backup) +
-         u" قبل كتابة ملاحظاتك.";
-}
-
-// The note left for the next run, beside the notebook file.
-std::u16string LeftNote(const observation::NotebookPlace& place) { return place.file + u".bak.unseen"; }
-
-// Leaves the next run the note that `kind` went to "obs.bak" as the program quit; nothing can
-// be said when even that fails.
-void LeaveNote(const observation::NotebookPlace& place, const std::string& kind) {
-  try {
-    ui::WriteFileBytes(LeftNote(place), kind, ui::LinkRule::Replace);
-  } catch (const std::exception&) {
-  }
-}
-
-}  // namespace
 
 TForm5::TForm5(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form5"), Forms(forms) {
   Caption = u"دفتر الملاحظات";
@@ -115,41 +55,16 @@ TForm5::TForm5(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
 }
 
 void TForm5::FormCreate() {
-  const auto place = observation::NotebookLocation();
-  if (!place) throw NoHomeFolder();
-  // A first run creates the folder and keeps the initial line.
-  if (!ui::DirectoryExists(place->folder)) {
-    ui::CreateDir(place->folder);
-    return;
-  }
-  // What the last run kept in "obs.bak" as it quit, told when the notebook first shows.
-  try {
-    const std::u16string note = LeftNote(*place);
-    if (ui::NameTaken(note)) {
-      const std::string kind = ui::ReadFileBytes(note, 16);
-      if (kind == kNotesKeptAside || kind == kOldFileKept || kind == kNotesNotWritten) toTell_ = kind;
-    }
-  } catch (const std::exception&) {
-  }
-  // Whatever stands at the name is read: a link that leads nowhere fails, and is left alone.
-  if (!ui::NameTaken(place->file)) return;
-  stamp_ = ui::StampOf(place->file);
-  damaged_ = true;  // until the whole file has been read as it is
-  bool replaced = false;
-  RichEdit1->LoadFromFile(place->file, &replaced);
-  savedText_ = RichEdit1->Text();
-  damaged_ = replaced;
+  file_.Start([this](const std::u16string& name, bool& replaced) {
+    RichEdit1->LoadFromFile(name, &replaced);
+    return RichEdit1->Text();
+  });
 }
 
 void TForm5::FormShow() {
   RichEdit1->SetFocus();
   RichEdit1->SetSelStart(0);
-  if (toTell_.empty()) return;
-  const std::string kind = std::exchange(toTell_, {});
-  if (const auto place = observation::NotebookLocation()) {
-    ui::RemoveFile(LeftNote(*place));
-    App().host().ShowMessage(u"عند الخروج من البرنامج في المرة السابقة: " + KeptMessage(kind, *place));
-  }
+  file_.TellWhatWasKept([this](const std::u16string& message) { App().host().ShowMessage(message); });
 }
 
 void TForm5::FormClose(ui::TCloseAction& Action) {
@@ -167,58 +82,17 @@ void TForm5::FormClose(ui::TCloseAction& Action) {
   }
 }
 
-void TForm5::SaveBeforeExit() {
-  // Only notes the user changed are written here: a notebook that was never used leaves the
-  // disk as it is, as closing the main window does.
-  if (RichEdit1->Text() == savedText_) return;
-  try {
-    SaveNotebook(false);
-  } catch (const std::exception&) {
-    // Nothing can be shown any more and the notebook file is as it was: the notes go to a file
-    // of their own beside it, and the next run says where.
-    const auto place = observation::NotebookLocation();
-    if (!place) return;
-    try {
-      RichEdit1->SaveToFile(place->file + u".bak", ui::LinkRule::Replace);
-    } catch (const std::exception&) {
-      return;
-    }
-    LeaveNote(*place, kNotesNotWritten);
-  }
+observation::NotebookFile::Write TForm5::NotesWriter() const {
+  return [this](const std::u16string& name, ui::LinkRule links) { RichEdit1->SaveToFile(name, links); };
 }
 
-void TForm5::SaveNotebook(bool tell) {
-  const auto place = observation::NotebookLocation();
-  if (!place) throw NoHomeFolder();
-  const std::u16string& text = RichEdit1->Text();
-  // An unchanged notebook is never rewritten, nor a file that could not be read as it is. The
-  // initial line of a run without a notebook file is written, so that the file exists.
-  if (text == savedText_ && (stamp_ || damaged_)) return;
+void TForm5::SaveBeforeExit() { file_.SaveAtExit(RichEdit1->Text(), NotesWriter()); }
 
-  const std::u16string backup = place->file + u".bak";
-  // Told now, or at the next run when the program is quitting.
-  auto told = [&](const std::string& kind) {
-    if (tell) App().host().ShowMessage(KeptMessage(kind, *place));
-    else LeaveNote(*place, kind);
+void TForm5::SaveNotebook(bool tell) {
+  const observation::NotebookFile::Tell show = [this](const std::u16string& message) {
+    App().host().ShowMessage(message);
   };
-  const std::optional<ui::FileStamp> now = ui::StampOf(place->file);
-  if (now && now != stamp_) {
-    // Another running copy of the program saved its notes since this one read the file: they
-    // stay, and ours, when the user wrote any, are kept beside them, in a file of their own
-    // whatever stands at that name.
-    if (text == savedText_) return;
-    RichEdit1->SaveToFile(backup, ui::LinkRule::Replace);
-    savedText_ = text;
-    told(kNotesKeptAside);
-    return;
-  }
-  const bool keep = damaged_ && now;
-  if (keep) ui::KeepBackup(place->file, backup);
-  RichEdit1->SaveToFile(place->file);
-  savedText_ = text;
-  stamp_ = ui::StampOf(place->file);
-  damaged_ = false;
-  if (keep) told(kOldFileKept);
+  file_.Save(RichEdit1->Text(), NotesWriter(), tell ? &show : nullptr);
 }
 
 void TForm5::SaveNotes(const std::u16string& name) { RichEdit1->SaveToFile(name); }

@@ -1,38 +1,21 @@
 // Unit observation: the notebook, a window of free text kept in the notebook file from one run
 // to the next. The file is loaded when the window is created at start-up and written back when
-// the window closes, and when the program quits or the desktop session ends.
-//
-// Nothing the user wrote is lost: an unchanged notebook is never rewritten; a file that could
-// not be read, or only with bytes replaced, is left as it is until the user changes the notes,
-// and is then kept beside the new one as "obs.bak"; and notes that another running copy of the
-// program saved since this one loaded them are never overwritten (ours go to "obs.bak").
-// "obs.bak" is always a file of its own, never written through a link. When that happens as the
-// program quits, a note beside it ("obs.bak.unseen") has the next run tell the user.
+// the window closes, and when the program quits or the desktop session ends; the rules by which
+// it is read and written, and where notes go that cannot be written to it, are in
+// tool_windows/notebook_files.h.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "main_window/program_forms.h"
+#include "tool_windows/notebook_files.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/host.h"
 #include "ui/menu.h"
 #include "ui/rich_edit.h"
 #include "ui/text_file.h"
-
-namespace observation {
-
-// Where the notebook lives on this platform: the folder "morvala" in the user's home folder
-// (taken from HOME) and the file "obs" in it; on Windows "c:\morvala" and "c:\morvala\obs".
-// Nothing when the home folder is not known (HOME unset, empty or not an absolute path).
-struct NotebookPlace {
-  std::u16string folder;
-  std::u16string file;
-};
-std::optional<NotebookPlace> NotebookLocation();
-
-}  // namespace observation
 
 class TForm5 : public ui::Form {
  public:
@@ -76,17 +59,13 @@ class TForm5 : public ui::Form {
  private:
   // Writes the notes to a file in the notebook's encoding.
   void SaveNotes(const std::u16string& name);
-  // Writes the notes to the notebook file when they need it, by the rules above; `tell` shows
-  // what was kept aside. Failures raise EFileError.
+  // Writes the notes under a name, in the notebook's encoding, a link at it followed or not.
+  observation::NotebookFile::Write NotesWriter() const;
+  // Writes the notes to the notebook file when they need it (tool_windows/notebook_files.h);
+  // `tell` shows what was kept aside, else the next run tells it. Failures raise EFileError.
   void SaveNotebook(bool tell);
   // The text whose saving failed at the last close, while it failed.
   std::optional<std::u16string> unsaved_;
-  // The text as loaded from the notebook file or last written to it.
-  std::u16string savedText_ = kInitialText;
-  // The notebook file as it was then; nothing when there was none.
-  std::optional<ui::FileStamp> stamp_;
-  // The file could not be read, or only with bytes replaced: its bytes must be kept.
-  bool damaged_ = false;
-  // What the last run kept in "obs.bak" as it quit, until the notebook first shows.
-  std::string toTell_;
+  // The notebook file as this run sees it.
+  observation::NotebookFile file_{kInitialText};
 };
