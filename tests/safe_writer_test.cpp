@@ -567,7 +567,7 @@ TEST_F(SafeWriter, AFileWithAnAccessListKeepsItsMaskAsItsGroupBits) {
   EXPECT_EQ(Attribute(dir / "obs", "system.posix_acl_access"), shared);
   // The user the list names may still read it, and only read it: the mask allows no more.
   EXPECT_AS_USER(kOtherUser, kOtherUser, {}, [&]() -> std::string {
-    if (ReadFileBytes(name("obs")) != "new") return "the user of the list may not read";
+    if (Failure([&] { ReadFileBytes(name("obs")); }) != u"") return "the user of the list may not read";
     if (::access(path("obs").c_str(), W_OK) == 0) return "the user of the list may write";
     return "";
   });
@@ -701,7 +701,8 @@ TEST_F(SafeWriter, KeepBackupCopiesAndNeverLinks) {
       GTEST_SKIP() << "files cannot be given to other users";
     ::chmod(path("obs").c_str(), 0644);
     EXPECT_AS_USER(kOtherUser, kOtherUser, {}, [&]() -> std::string {
-      KeepBackup(name("obs"), name("obs.bak"));
+      const std::u16string failure = Failure([&] { KeepBackup(name("obs"), name("obs.bak")); });
+      if (!failure.empty()) return "no backup: " + ToUtf8(failure);
       if (StatOf(dir / "obs").st_nlink != 1) return "the backup is a second name of the file";
       if (StatOf(dir / "obs.bak").st_uid != kOtherUser) return "the backup is not the saver's";
       return "";

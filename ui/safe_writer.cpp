@@ -335,6 +335,8 @@ void makeBackup(const std::u16string& name, const std::string& target, int file,
   Fd dir;
   dir.fd = ::open(b.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd < 0 || ::fsync(dir.fd) != 0) throw fail(errno);
+  // The private folder may have been made just now.
+  if (!besideIt) syncFolder(folderOf(b.folder));
 }
 
 // Steps 2 and 3: the file rewritten in place behind its backup; its owner, group, mode,
