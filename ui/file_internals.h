@@ -1,5 +1,6 @@
 // What the file routines of ui/ share among themselves and show nobody else: the builders of
-// the messages that no error number tells well enough, and the POSIX layer's small tools.
+// the messages that no error number tells well enough, the POSIX layer's small tools, and the
+// seam through which tests watch the safe writer's steps and make them fail.
 #pragma once
 
 #include <cstddef>
