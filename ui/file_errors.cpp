@@ -29,6 +29,17 @@ EFileError DanglingLinkError(const std::u16string& name) {
   return fileError(kWriting, name, u"رابط رمزي إلى مكان غير موجود", ENOENT);
 }
 
+EFileError ForeignFileError(const std::u16string& name) {
+  return fileError(kWriting, name, u"ملف لمستخدم آخر في مجلد مشترك، فلا يُكتب فيه", EACCES);
+}
+
+EFileError KeptAsideError(const std::u16string& name, int code, const std::u16string& backup) {
+  return fileError(kWriting, name,
+                   ErrorReason(code) + u"، وتعذرت إعادة نصه السابق إليه، فهو محفوظ كاملا في الملف " +
+                       QuotedName(backup),
+                   code);
+}
+
 }  // namespace files
 
 using files::fileError;

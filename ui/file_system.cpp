@@ -71,8 +71,7 @@ std::string followLinks(const std::u16string& name, std::string path) {
                                    : std::filesystem::path(path).parent_path().string();
     struct stat dir {};
     if (::stat(folder.c_str(), &dir) != 0) throw WriteError(name, errno);
-    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
-    if (shared && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) throw ForeignLinkError(name);
+    if (sharedFolder(dir) && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) throw ForeignLinkError(name);
     std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
     const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
     if (n < 0) throw WriteError(name, errno);

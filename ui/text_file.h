@@ -5,14 +5,18 @@
 // bytes in it are not: its valid multi-byte sequences outnumber them) and anything else
 // Windows-1256, the Arabic code page of files written on Arabic Windows. Lines end with CR LF.
 //
-// Every file is written through one safe writer: a temporary file in the target's folder,
-// synced, then renamed over the target, so that a failed or interrupted write leaves the old
-// file whole and no cut file behind. Otherwise it does what a careful write in place would:
-// it follows a link only where the kernel would (never one that another user planted in a
-// shared sticky folder such as /tmp, never one that leads nowhere or round in a loop), the
-// file keeps its owner, group and mode (without the set-user and set-group bits), and a file
-// the user may not write is refused. Another user's file that the process cannot give back to
-// its owner is rewritten in place, after its new bytes were shown to fit.
+// Every file is written through one safe writer, which saves as a careful editor does. A file
+// is replaced by renaming a new, whole and synced file over it only when the new file carries
+// everything the old one had (owner, group, mode, access list and other extended attributes, a
+// single name, in a folder the user may write); otherwise the old bytes are first copied to a
+// synced backup ("name~" beside the file, or in the program's private folder), the new bytes are
+// written in place and synced, and only then is the backup removed; a failure on the way puts the
+// old bytes back. So a crash, a full disk or a late error of the disk leaves the old text or the
+// new one whole. It follows a link only where the kernel would (never one that another user
+// planted in a shared sticky folder such as /tmp, never one that leads nowhere or round in a
+// loop), never writes into another user's file in such a folder, keeps a file's protection
+// without the set-user and set-group bits, refuses a file the user may not write, and lets a new
+// file take what the system gives it there (the umask or the folder's default access list).
 //
 // Only regular files are read; a read stops at its size limit whatever the file claims.
 //
