@@ -90,7 +90,7 @@ std::size_t utf8Size(std::u16string_view text) {
   return bytes;
 }
 
-void utf8Into(unsigned char* o, std::u16string_view text) {
+unsigned char* utf8Into(unsigned char* o, std::u16string_view text) {
   const char16_t* s = text.data();
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -115,10 +115,11 @@ void utf8Into(unsigned char* o, std::u16string_view text) {
       *o++ = 0xEF, *o++ = 0xBF, *o++ = 0xBD;
     }
   }
+  return o;
 }
 
 template <bool BigEndian>
-void utf16Into(unsigned char* o, std::u16string_view text) {
+unsigned char* utf16Into(unsigned char* o, std::u16string_view text) {
   const char16_t* s = text.data();
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -137,6 +138,7 @@ void utf16Into(unsigned char* o, std::u16string_view text) {
     o[BigEndian ? 0 : 1] = static_cast<unsigned char>(c >> 8);
     o += 2;
   }
+  return o;
 }
 
 // ------------------------------------------------------------------------ reading
@@ -254,7 +256,7 @@ std::u16string decodeWithIcu(const char* converter, std::string_view bytes) {
   };
   std::u16string out;
   files::ResizeLarge(out, run(nullptr, 0));
-  out.resize(run(out.data(), out.size()));
+  if (!out.empty()) out.resize(run(out.data(), out.size()));
   return out;
 }
 
@@ -284,14 +286,19 @@ std::size_t EncodedSize(std::u16string_view text, TextEncoding encoding) {
   return markOf(encoding, text.empty()).size() + (isUtf16(encoding) ? 2 * text.size() : utf8Size(text));
 }
 
-void EncodeInto(char* out, std::u16string_view text, TextEncoding encoding) {
+std::size_t MostEncodedSize(std::u16string_view text, TextEncoding encoding) {
+  return markOf(encoding, text.empty()).size() + (isUtf16(encoding) ? 2 : 3) * text.size();
+}
+
+std::size_t EncodeInto(char* out, std::u16string_view text, TextEncoding encoding) {
   const std::string_view mark = markOf(encoding, text.empty());
   std::memcpy(out, mark.data(), mark.size());
-  auto* o = reinterpret_cast<unsigned char*>(out + mark.size());
+  auto* const start = reinterpret_cast<unsigned char*>(out);
+  unsigned char* const o = start + mark.size();
   switch (encoding) {
-    case TextEncoding::Utf16LE: utf16Into<false>(o, text); break;
-    case TextEncoding::Utf16BE: utf16Into<true>(o, text); break;
-    default: utf8Into(o, text); break;
+    case TextEncoding::Utf16LE: return static_cast<std::size_t>(utf16Into<false>(o, text) - start);
+    case TextEncoding::Utf16BE: return static_cast<std::size_t>(utf16Into<true>(o, text) - start);
+    default: return static_cast<std::size_t>(utf8Into(o, text) - start);
   }
 }
 

@@ -19,9 +19,12 @@ struct ConverterPieces {
 // The sizes in use, to be changed by tests only.
 ConverterPieces& Pieces();
 
-// The bytes that EncodeText makes of the text, its mark included, and those bytes written at
-// `out`, which holds that many: the saver encodes straight into a buffer of its own.
+// The bytes that EncodeText makes of the text, its mark included; the most it can make (three
+// bytes a code unit in UTF-8, two in UTF-16); and those bytes written at `out`, which holds
+// either many, their number returned. The saver encodes straight into a buffer of its own, of
+// the most: the system gives memory only to what is written.
 std::size_t EncodedSize(std::u16string_view text, TextEncoding encoding);
-void EncodeInto(char* out, std::u16string_view text, TextEncoding encoding);
+std::size_t MostEncodedSize(std::u16string_view text, TextEncoding encoding);
+std::size_t EncodeInto(char* out, std::u16string_view text, TextEncoding encoding);
 
 }  // namespace ui::codec

@@ -24,21 +24,30 @@ std::u16string LoadTextFile(const std::u16string& name, TextEncoding* found, boo
   }
 }
 
-void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding, LinkRule links) {
-  // The bytes are made once, at their size, straight into a buffer that nothing fills first,
-  // and handed to the writer as they are.
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
+namespace {
+
+// A buffer of `size` bytes that nothing fills first; empty when the memory cannot give it.
+std::unique_ptr<char[]> Buffer(std::size_t size) {
   try {
-    size = codec::EncodedSize(text, encoding);
-    bytes.reset(new char[size]);
-    files::AskLargePages(bytes.get(), size);
+    std::unique_ptr<char[]> buffer(new char[size]);
+    files::AskLargePages(buffer.get(), size);
+    return buffer;
   } catch (const std::bad_alloc&) {
-    throw WriteError(name, ENOMEM);
-  } catch (const std::length_error&) {
-    throw WriteError(name, ENOMEM);
+    return nullptr;
   }
-  codec::EncodeInto(bytes.get(), text, encoding);
+}
+
+}  // namespace
+
+void SaveTextFile(const std::u16string& name, std::u16string_view text, TextEncoding encoding, LinkRule links) {
+  // The bytes are made in one pass, straight into a buffer that nothing fills first, and handed
+  // to the writer as they are. The buffer holds the most they can take, as the system gives
+  // memory only to the part written; where it will not promise that much, the bytes are
+  // counted first and the buffer made at their size.
+  std::unique_ptr<char[]> bytes = Buffer(codec::MostEncodedSize(text, encoding));
+  if (!bytes) bytes = Buffer(codec::EncodedSize(text, encoding));
+  if (!bytes) throw WriteError(name, ENOMEM);
+  const std::size_t size = codec::EncodeInto(bytes.get(), text, encoding);
   WriteFileBytes(name, std::string_view(bytes.get(), size), links);
 }
 
