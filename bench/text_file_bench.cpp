@@ -24,6 +24,10 @@
 
 #include "bench/run_folder.h"
 #include "text/builtin_text.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/rich_edit.h"
+#include "ui/scripted_host.h"
 #include "ui/text_file.h"
 #include "ui/utf.h"
 
@@ -93,23 +97,51 @@ double PlainLoad(const std::string& path) {
   return Seconds(start);
 }
 
+// The notebook's own control, which loads and saves its text through the same routines.
+ui::RichEdit& Notebook() {
+  static ui::ScriptedHost host;
+  static ui::Application app(host);
+  static ui::Form form(app, u"Form5");
+  static ui::RichEdit& notes = form.Make<ui::RichEdit>(u"RichEdit1");
+  return notes;
+}
+
 struct Round {
   double ours = 0, plain = 0;
 };
 
-Round SaveRound(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag) {
+// The bytes the plain calls write: the text encoded once, outside the timing.
+const std::string& EncodedOnce(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag) {
+  static std::vector<std::pair<std::string, std::string>> made;
+  for (const auto& [t, bytes] : made)
+    if (t == tag) return bytes;
+  made.emplace_back(tag, ui::EncodeText(text, encoding));
+  return made.back().second;
+}
+
+// The plain calls and the program take turns at going first, so that neither always meets
+// what the other left the disk to do.
+Round SaveRound(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag, bool notebook) {
+  static int turn = 0;
   const std::string plainPath = bench_files::InRunFolder(tag + "-plain").string();
   const std::u16string ours = ui::FromUtf8(bench_files::InRunFolder(tag + "-ours").string());
-  const std::string bytes = ui::EncodeText(text, encoding);
+  const std::string& bytes = EncodedOnce(text, encoding, tag);
+  if (notebook && Notebook().Text().size() != text.size()) {
+    Notebook().Encoding = encoding;
+    Notebook().SetText(text);
+  }
   Round r;
-  r.plain = PlainSave(plainPath, bytes);
+  const bool plainFirst = turn++ % 2 == 0;
+  if (plainFirst) r.plain = PlainSave(plainPath, bytes);
   const Clock::time_point start = Clock::now();
-  ui::SaveTextFile(ours, text, encoding);
+  if (notebook) Notebook().SaveToFile(ours);
+  else ui::SaveTextFile(ours, text, encoding);
   r.ours = Seconds(start);
+  if (!plainFirst) r.plain = PlainSave(plainPath, bytes);
   return r;
 }
 
-Round LoadRound(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag, bool cold) {
+Round LoadRound(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag, bool cold, bool notebook) {
   const std::string path = bench_files::InRunFolder(tag + "-load").string();
   if (!std::filesystem::exists(path)) ui::SaveTextFile(ui::FromUtf8(path), text, encoding);
   Round r;
@@ -117,9 +149,12 @@ Round LoadRound(const std::u16string& text, ui::TextEncoding encoding, const std
   r.plain = PlainLoad(path);
   if (cold) DropFromCache(path);
   const Clock::time_point start = Clock::now();
-  const std::u16string loaded = ui::LoadTextFile(ui::FromUtf8(path));
+  std::u16string loaded;
+  if (notebook) Notebook().LoadFromFile(ui::FromUtf8(path));
+  else loaded = ui::LoadTextFile(ui::FromUtf8(path));
   r.ours = Seconds(start);
-  if (loaded.size() != text.size()) throw std::runtime_error("the text did not load whole");
+  if ((notebook ? Notebook().Text().size() : loaded.size()) != text.size())
+    throw std::runtime_error("the text did not load whole");
   return r;
 }
 
@@ -154,14 +189,15 @@ struct Case {
   const char* name;
   int megabytes;
   ui::TextEncoding encoding;
+  bool notebook;  // through the notebook's control, as at start and at quit
 };
 
-// 60 MB of Arabic text, saved and loaded as the phrase list and exports write it (UTF-8), and a
-// notebook of 100 MB; each also in UTF-16, a notebook loaded from a Windows file.
+// 60 MB of Arabic text, saved and loaded as the phrase list and the exports do, in UTF-8 and in
+// UTF-16; and a notebook of 100 MB, loaded and saved by the notebook's control.
 const Case kCases[] = {
-    {"arabic_60MB_utf8", 60, ui::TextEncoding::Utf8},
-    {"notebook_100MB_utf8", 100, ui::TextEncoding::Utf8},
-    {"arabic_60MB_utf16le", 60, ui::TextEncoding::Utf16LE},
+    {"arabic_60MB_utf8", 60, ui::TextEncoding::Utf8, false},
+    {"arabic_60MB_utf16le", 60, ui::TextEncoding::Utf16LE, false},
+    {"notebook_100MB_utf8", 100, ui::TextEncoding::Utf8, true},
 };
 
 void Register() {
@@ -171,7 +207,7 @@ void Register() {
       benchmark::RegisterBenchmark(("BM_TextFileSave/" + std::string(c.name) + "/" + which).c_str(),
                                    [c, cold](benchmark::State& state) {
                                      const std::u16string& text = LargeText(c.megabytes);
-                                     Report(state, [&](bool) { return SaveRound(text, c.encoding, c.name); }, cold);
+                                     Report(state, [&](bool) { return SaveRound(text, c.encoding, c.name, c.notebook); }, cold);
                                    })
           ->UseManualTime()
           ->Iterations(1)
@@ -179,7 +215,7 @@ void Register() {
       benchmark::RegisterBenchmark(("BM_TextFileLoad/" + std::string(c.name) + "/" + which).c_str(),
                                    [c, cold](benchmark::State& state) {
                                      const std::u16string& text = LargeText(c.megabytes);
-                                     Report(state, [&](bool first) { return LoadRound(text, c.encoding, c.name, first); },
+                                     Report(state, [&](bool first) { return LoadRound(text, c.encoding, c.name, first, c.notebook); },
                                             cold);
                                    })
           ->UseManualTime()

@@ -24,7 +24,10 @@
 #include "main_window/rules_document.h"
 #include "main_window_fixture.h"
 #include "other_user.h"
+#include "ui/application.h"
 #include "ui/large_buffers.h"
+#include "ui/rich_edit.h"
+#include "ui/scripted_host.h"
 #include "ui/text_codec.h"
 #include "ui/text_file.h"
 #include "ui/utf.h"
@@ -186,18 +189,20 @@ TEST(TextCodec, TheLongestTextThatLoadsIsSavedInEveryEncoding) {
   for (size_t at = 0; at < kUnits; at += period.size())
     std::memcpy(text->data() + at, period.data(), std::min(period.size(), kUnits - at) * sizeof(char16_t));
   for (size_t at : pairs) (*text)[at] = pair[0], (*text)[at + 1] = pair[1];
-  // Where each window around a pair begins in UTF-8, and the UTF-8 size: counted here.
+  // Where each window around a pair begins in UTF-8, and the UTF-8 size, worked out here from
+  // the period's characters: two bytes for an Arabic letter, one for the rest, four for a pair.
+  auto utf8Bytes = [](char16_t c) -> size_t { return c < 0x80 ? 1 : 2; };
+  std::vector<size_t> prefix = {0};
+  for (char16_t c : period) prefix.push_back(prefix.back() + utf8Bytes(c));
+  auto utf8Offset = [&](size_t i) {
+    size_t offset = i / period.size() * prefix.back() + prefix[i % period.size()];
+    for (size_t at : pairs)
+      if (at + 2 <= i) offset += 4 - utf8Bytes(unitAt(at)) - utf8Bytes(unitAt(at + 1));
+    return offset;
+  };
   std::vector<std::pair<size_t, size_t>> windows;  // units from, to
   for (size_t at : pairs) windows.emplace_back(at > 3 ? at - 3 : 0, std::min(kUnits, at + 5));
-  std::vector<size_t> utf8At;
-  size_t utf8Size = 0;
-  for (size_t i = 0, w = 0; i <= kUnits; ++i) {
-    while (w < windows.size() && windows[w].first == i) utf8At.push_back(utf8Size), ++w;
-    if (i == kUnits) break;
-    const char16_t c = (*text)[i];
-    utf8Size += c < 0x80 ? 1 : c < 0x800 ? 2 : (c & 0xFC00) == 0xD800 ? 4 : (c & 0xFC00) == 0xDC00 ? 0 : 3;
-  }
-  ASSERT_EQ(utf8At.size(), windows.size());
+  const size_t utf8Size = utf8Offset(kUnits);
   // UTF-16 little-endian last: it is read back, in the memory the text leaves.
   for (TextEncoding e : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16BE, TextEncoding::Utf16LE}) {
     SCOPED_TRACE(static_cast<int>(e));
@@ -214,7 +219,7 @@ TEST(TextCodec, TheLongestTextThatLoadsIsSavedInEveryEncoding) {
     for (size_t w = 0; w < windows.size(); ++w) {
       const auto [from, to] = windows[w];
       const std::string expected = IcuEncode(e, std::u16string_view(*text).substr(from, to - from));
-      EXPECT_EQ(bytes.substr(mark + (utf16 ? 2 * from : utf8At[w]), expected.size()), expected) << "at " << pairs[w];
+      EXPECT_EQ(bytes.substr(mark + (utf16 ? 2 * from : utf8Offset(from)), expected.size()), expected) << "at " << pairs[w];
     }
     if (e != TextEncoding::Utf16LE) continue;
     text.reset();
@@ -352,6 +357,32 @@ TEST(ReadingFiles, AFileIsReadWholeWhateverItClaims) {
     TextEncoding found{};
     EXPECT_EQ(LoadTextFile(file, &found), text);
     EXPECT_EQ(found, e == TextEncoding::Ansi ? TextEncoding::Utf8 : e);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The notebook saves its text with every line ended by CR LF, the last one too, whatever ends
+// its lines; a text whose lines all end so already goes to the file as it is.
+TEST(ReadingFiles, TheNotebookSavesEveryLineEndedByCrLf) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("zendrik_notes_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::u16string file = FromUtf8((dir / "obs").string());
+  ScriptedHost host;
+  Application app(host);
+  Form form(app, u"Form5");
+  auto& notes = form.Make<RichEdit>(u"RichEdit1");
+  std::mt19937 rng(5);
+  const char16_t pieces[] = {u'a', u'ب', u'\r', u'\n'};
+  for (int round = 0; round < 60; ++round) {
+    std::u16string text;
+    for (int k = rng() % 10; k > 0; --k) text += pieces[rng() % 4];
+    if (round % 3 == 0) text = JoinLines(SplitLines(text));  // already so
+    notes.Encoding = round % 2 ? TextEncoding::Utf16BE : TextEncoding::Utf8;
+    notes.SetText(text);
+    notes.SaveToFile(file);
+    EXPECT_EQ(ReadFileBytes(file), EncodeText(JoinLines(SplitLines(text)), notes.Encoding)) << ToUtf8(text);
+    EXPECT_EQ(notes.Text(), text);
   }
   std::filesystem::remove_all(dir);
 }
