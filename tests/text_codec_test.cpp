@@ -173,11 +173,11 @@ TEST(TextCodec, EveryEncodingWritesWhatTheConverterWrote) {
   }
 }
 
-// A text longer than 536,870,910 code units (the most that four bytes a unit fit in a 32-bit
-// length) is encoded in every encoding. It is the longest text that loads from a UTF-16 file
-// (1,073,741,822 bytes), read back whole, with surrogate pairs at the ends and where a converter
-// of 32-bit lengths would have to cut it; around each pair the bytes are the converter's.
-TEST(TextCodec, TheLongestTextThatLoadsIsSavedInEveryEncoding) {
+// A text of 536,870,911 code units, one more than four bytes a unit fit in a 32-bit length, is
+// encoded in every encoding, with surrogate pairs at its ends and deep inside; around each pair
+// the bytes are the converter's. Its UTF-16 bytes, as many as the largest file that loads, are
+// read back whole.
+TEST(TextCodec, AHalfGigaUnitTextIsSavedInEveryEncodingAndReadBack) {
   constexpr size_t kUnits = 536870911;
   if (AvailableMemory() < (uint64_t{5} << 30)) GTEST_SKIP() << "this test needs 5 GB of free memory";
   const std::u16string period = u"بسم الله الرحمن الرحيم\r\n";
