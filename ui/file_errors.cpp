@@ -90,4 +90,12 @@ EFileError FolderError(const std::u16string& name, int code) {
   return fileError(u"تعذر إنشاء المجلد", name, ErrorReason(code), code);
 }
 
+EFileError EncodingError(int code) { return EFileError(ToUtf8(u"تعذر ترميز النص: " + ErrorReason(code)), code); }
+
+EFileError NotPrivateError(const std::u16string& folder, const std::u16string& open) {
+  return EFileError(ToUtf8(u"مجلد الملفات المؤقتة " + QuotedName(folder) + u" ليس خاصا بك: يستطيع مستخدم آخر أن ينقل " +
+                           QuotedName(open) + u" ويضع غيره مكانه"),
+                    EPERM);
+}
+
 }  // namespace ui

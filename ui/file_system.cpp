@@ -5,15 +5,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
 #include "ui/file_internals.h"
+#include "ui/large_buffers.h"
 #include "ui/utf.h"
 
 namespace ui {
@@ -88,18 +95,44 @@ std::string followLinks(const std::u16string& name, std::string path) {
 
 std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit) {
   if (size > limit) throw ReadError(name, EFBIG);
+  // Read straight into the string, made at the size the file gives; one that shrank in between
+  // ends where it ends.
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(size));
+  try {
+    ResizeLarge(bytes, static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    throw ReadError(name, ENOMEM);
+  }
+  size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw ReadError(name, errno);
+    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
+  }
+  if (have < bytes.size()) {
+    bytes.resize(have);
+    return bytes;
+  }
+  // A file that holds more than it claims (one that grows, or a file of the system's that
+  // claims to be empty) is read on, up to the limit.
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw ReadError(name, errno);
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<size_t>(n) > limit) throw ReadError(name, EFBIG);
-    bytes.append(buf, static_cast<size_t>(n));
+    try {
+      bytes.append(buf, static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+      throw ReadError(name, ENOMEM);
+    }
   }
   return bytes;
 }
@@ -137,6 +170,62 @@ std::optional<FileStamp> StampOf(const std::u16string& name) {
                    static_cast<std::uintmax_t>(st.st_ino)};
 }
 
+namespace {
+
+// Whether another user may write into a folder: its others' bits, and its group's where the
+// group may hold other users. The user's own private group (named after the user, no other
+// member) holds nobody else; with an access control list the group bits are its mask, which
+// bounds what the named users and groups may do, so they count whatever the group.
+bool othersMayWrite(const std::string& folder, const struct stat& st) {
+  if (st.st_mode & S_IWOTH) return true;
+  if (!(st.st_mode & S_IWGRP)) return false;
+  if (::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0) return true;
+  const struct passwd* me = ::getpwuid(::geteuid());
+  const std::string myName = me ? me->pw_name : "";
+  const struct group* g = ::getgrgid(st.st_gid);
+  if (!g || myName.empty() || st.st_gid != ::getegid() || myName != g->gr_name) return true;
+  for (char** m = g->gr_mem; *m; ++m)
+    if (myName != *m) return true;
+  return false;
+}
+
+bool usersOrRoots(uid_t uid) { return uid == ::geteuid() || uid == 0; }
+
+// The first name on the way to the folder `path` (absolute) that another user could move away,
+// to put something else in its place: nothing when there is none. A name can be moved by whoever
+// may write the folder holding it, and in a sticky folder only by its owner and the folder's;
+// so every folder on the way must be the user's or root's, and open to no other writer or
+// sticky. Links on the way are followed, and the way to what they name checked as well.
+std::optional<std::string> openPoint(const std::string& path, int depth = 0) {
+  if (depth > 40) return path;
+  std::string at = "/";  // the real folder reached so far
+  for (const std::filesystem::path& part : std::filesystem::path(path).relative_path()) {
+    const std::string leaf = part.string();
+    if (leaf.empty() || leaf == ".") continue;
+    if (leaf == "..") {
+      at = std::filesystem::path(at).parent_path().string();
+      continue;
+    }
+    const std::string entry = (at == "/" ? "" : at) + "/" + leaf;
+    struct stat folder {}, st {};
+    if (::lstat(at.c_str(), &folder) != 0 || ::lstat(entry.c_str(), &st) != 0) return entry;
+    if (!usersOrRoots(folder.st_uid)) return entry;
+    if (othersMayWrite(at, folder) && (!(folder.st_mode & S_ISVTX) || !usersOrRoots(st.st_uid))) return entry;
+    if (S_ISLNK(st.st_mode)) {
+      char* real = ::realpath(entry.c_str(), nullptr);
+      if (!real) return entry;
+      at = real;
+      std::free(real);
+      if (auto open = openPoint(at, depth + 1)) return open;
+    } else {
+      at = entry;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::u16string PrivateCacheFolder() {
   std::string base;
   const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -155,6 +244,9 @@ std::u16string PrivateCacheFolder() {
   if (!S_ISDIR(st.st_mode)) throw FolderError(name, ENOTDIR);
   if (st.st_uid != ::geteuid()) throw FolderError(name, EPERM);
   if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) throw FolderError(name, errno);
+  // Nor may another user move it, or a folder on the way to it, away and put their own folder
+  // in its place, whose files a viewer would then be given.
+  if (const std::optional<std::string> open = openPoint(folder)) throw NotPrivateError(name, FromUtf8(*open));
   return name;
 }
 

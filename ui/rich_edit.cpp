@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -159,8 +161,49 @@ void RichEdit::LoadFromFile(const std::u16string& name, bool* damaged) {
   SetText(std::move(text));
 }
 
+namespace {
+
+// The text with every line ended by CR LF, the last one too, as JoinLines(SplitLines(text))
+// gives it, made in one pass at its size; nothing when the text is so already, as a text read
+// from a file of this program or of Windows is.
+std::optional<std::u16string> WithCrLfLines(std::u16string_view text) {
+  const char16_t* s = text.data();
+  const size_t n = text.size();
+  size_t size = 0;
+  bool same = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] == u'\r') {
+      if (i + 1 < n && s[i + 1] == u'\n') ++i;
+      else same = false;
+      size += 2;
+    } else if (s[i] == u'\n') {
+      same = false;
+      size += 2;
+    } else {
+      ++size;
+    }
+  }
+  if (n > 0 && s[n - 1] != u'\r' && s[n - 1] != u'\n') same = false, size += 2;
+  if (same) return std::nullopt;
+  std::u16string out;
+  out.reserve(size);
+  size_t start = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] != u'\r' && s[i] != u'\n') continue;
+    out.append(s + start, i - start);
+    out += u"\r\n";
+    if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) out.append(s + start, n - start) += u"\r\n";
+  return out;
+}
+
+}  // namespace
+
 void RichEdit::SaveToFile(const std::u16string& name, LinkRule links) const {
-  SaveTextFile(name, JoinLines(SplitLines(text_)), Encoding, links);
+  const std::optional<std::u16string> lines = WithCrLfLines(text_);
+  SaveTextFile(name, lines ? std::u16string_view(*lines) : std::u16string_view(text_), Encoding, links);
 }
 
 namespace {

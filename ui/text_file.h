@@ -117,4 +117,12 @@ void KeepBackup(const std::u16string& name, const std::u16string& backup);
 // program), created when missing, owned by the user and open to nobody else.
 std::u16string PrivateCacheFolder();
 
+// A text that cannot be encoded (for want of memory): the Arabic message and the reason.
+EFileError EncodingError(int code);
+// The private cache folder is not private: another user may move `open` (the folder itself or
+// one on the way to it) and put another in its place. PrivateCacheFolder() raises it: the folder
+// is taken only when every folder on the way to it is the user's or root's, and open to no other
+// writer or sticky.
+EFileError NotPrivateError(const std::u16string& folder, const std::u16string& open);
+
 }  // namespace ui
