@@ -23,7 +23,7 @@ class ListBinding : public Binding {
     list_->setItemDelegate(delegate_);
     widget_ = list_;
     auto& lb = static_cast<ui::ListBox&>(c);
-    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, &lb] {
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, receiver(), [this, &lb] {
       if (fe_.Syncing()) return;
       int current = list_->currentRow();
       int n = std::min(lb.Count(), list_->count());
@@ -40,7 +40,7 @@ class ListBinding : public Binding {
         if (lb.Enabled && lb.OnClick) lb.OnClick();
       });
     });
-    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this, &lb] {
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, receiver(), [this, &lb] {
       fe_.Deliver([&] {
         if (lb.OnDblClick) lb.OnDblClick();
       });

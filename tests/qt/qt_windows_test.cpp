@@ -47,6 +47,7 @@
 #include "app/program.h"
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
+#include "qt/alt_key.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
 #include "qt/line_delegate.h"
@@ -536,7 +537,7 @@ TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
   // when the release never reached the window (the key closed the window that had the focus)
   // and the keyboard says Alt is up.
   SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-  std::this_thread::sleep_for(qt::FrontEnd::kAltLetGo + std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(qt::AltKey::kLetGo + std::chrono::milliseconds(100));
   closeRequest();
   EXPECT_TRUE(dialogs.empty());
   EXPECT_FALSE(form1.Showing());
