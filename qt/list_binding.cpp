@@ -179,17 +179,18 @@ class ListBinding : public Binding {
         if (s.size() > holds) return setStretch(100);
         lines.push_back(Q(s));
       }
+      // In fractions of a pixel, as the lines are laid out and drawn.
       auto widest = [&](const QFont& f) {
-        const QFontMetrics fm(f);
-        int w = 0;
+        const QFontMetricsF fm(f);
+        qreal w = 0;
         for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
         return w;
       };
-      const int natural = widest(font_);
+      const qreal natural = widest(font_);
       if (room > 0 && natural > room && natural * kNarrowest <= room * 100) {
         // Narrowed by the share that is too much, then by a step more while a line's rounded
         // glyphs still overrun.
-        for (int s = room * 100 / natural; s >= kNarrowest; --s) {
+        for (int s = static_cast<int>(room * 100 / natural); s >= kNarrowest; --s) {
           QFont narrow = font_;
           narrow.setStretch(s);
           if (widest(narrow) <= room) {

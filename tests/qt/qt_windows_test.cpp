@@ -907,7 +907,8 @@ TEST_F(QtWindows, SurahNamesAndWordsShowWhole) {
     auto* list = Child<QListWidget>(view, "ListBox1");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 114);
-    const QFontMetrics fm = list->fontMetrics();
+    // In fractions of a pixel, as the lines are laid out.
+    const QFontMetricsF fm(list->font());
     const int margin = qt::LineDelegate::TextMargin(list);
     for (int i = 0; i < list->count(); ++i) {
       const int room = list->visualRect(list->model()->index(i, 0)).width() - 2 * margin;
@@ -921,7 +922,7 @@ TEST_F(QtWindows, SurahNamesAndWordsShowWhole) {
   qt::FormView& view = ShowTool(w);
   auto* table = Child<QTableView>(view, "StringGrid1");
   ASSERT_NE(table, nullptr);
-  const QFontMetrics fm = table->fontMetrics();
+  const QFontMetricsF fm(table->font());
   const int room = table->columnWidth(2) - 2 * qt::LineDelegate::TextMargin(table);
   for (ui::Strings* variant : {&program->Form1().ValueListEditor1, &program->Form1().ValueListEditor2}) {
     std::u16string text;
