@@ -862,41 +862,45 @@ TEST_F(QtWindows, NotebookKeepsTheToolkitsOwnMarkersThroughTypingAndPasting) {
   }
 }
 
-// The program's own quit: the main window, its table shown, closed by its close box while a
-// tool window's table shows too; the loop ends, the front end lets the windows go, then the
-// program goes (as main() does). Nothing may reach a binding or a control that is gone:
-// under the sanitizers (`make sanitize`) a read of freed memory fails this test.
+// The program's own quits, with the main window's table shown and a tool window's table too:
+// by the main window's close box, and by a stop signal or the end of the desktop session, which
+// end the event loop with every window still showing. The loop ends, the front end lets the
+// windows go, then the program goes, as main() does. Nothing may reach a binding or a control
+// that is gone: under the sanitizers (`make sanitize`) a read of freed memory fails this test.
 TEST(QtQuit, EndsWithTheTablesShownWithoutReadingWhatIsGone) {
   qt_test::App();
-  qt::FrontEnd fe;
-  std::vector<QString> dialogs;
-  fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
-  auto program = std::make_unique<app::Project1>(fe);
-  fe.Attach(program->Application());
-  fe.ShowMain();
-  QApplication::processEvents();
-  TForm1& form1 = program->Form1();
-  TForm3& words = program->Form3();
-  fe.Deliver([&] { words.Show(); });
-  QApplication::processEvents();
-  qt::FormView& main = fe.View(form1);
-  auto* table = main.findChild<QTableView*>("StringGrid1");
-  auto* wordTable = fe.View(words).findChild<QTableView*>("StringGrid1");
-  ASSERT_NE(table, nullptr);
-  ASSERT_NE(wordTable, nullptr);
-  ASSERT_TRUE(table->isVisible() && wordTable->isVisible());
-  // The close box, long after any Alt key: a close request from the window system.
-  QTimer::singleShot(0, [&] {
-    QCloseEvent request;
-    QSpontaneKeyEvent::setSpontaneous(&request);
-    QApplication::instance()->notify(&main, &request);
-  });
-  const int code = fe.Run();
-  EXPECT_EQ(code, 0);
-  EXPECT_FALSE(form1.Showing());
-  fe.Detach();
-  program.reset();
-  EXPECT_TRUE(dialogs.empty());
+  struct Case { const char* how; bool closeBox; };
+  for (const Case& c : {Case{"the close box", true}, Case{"a stop signal", false}}) {
+    qt::FrontEnd fe;
+    std::vector<QString> dialogs;
+    fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+    auto program = std::make_unique<app::Project1>(fe);
+    fe.Attach(program->Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+    TForm1& form1 = program->Form1();
+    TForm3& words = program->Form3();
+    fe.Deliver([&] { words.Show(); });
+    QApplication::processEvents();
+    qt::FormView& main = fe.View(form1);
+    auto* table = main.findChild<QTableView*>("StringGrid1");
+    auto* wordTable = fe.View(words).findChild<QTableView*>("StringGrid1");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(wordTable, nullptr);
+    ASSERT_TRUE(table->isVisible() && wordTable->isVisible()) << c.how;
+    QTimer::singleShot(0, [&] {
+      if (!c.closeBox) return QCoreApplication::exit(0);  // what main() does on a stop signal
+      // The close box, long after any Alt key: a close request from the window system.
+      QCloseEvent request;
+      QSpontaneKeyEvent::setSpontaneous(&request);
+      QApplication::instance()->notify(&main, &request);
+    });
+    EXPECT_EQ(fe.Run(), 0) << c.how;
+    EXPECT_EQ(form1.Showing(), !c.closeBox) << c.how;
+    fe.Detach();
+    program.reset();
+    EXPECT_TRUE(dialogs.empty()) << c.how;
+  }
 }
 
 // Every line of the surah lists and every word of the word table shows whole: measured in the
