@@ -1,8 +1,9 @@
 // The real program's windows through the Qt front end, where the widget's behaviour is the
-// point: lines per column and line heights of the lists, long lines cut to what fits, Tab
-// leaving the table, header widths, the wrapped caption of a narrow button, the close box with
-// Alt held, a long factorisation that "+" still stops at once, and a notebook taller than the
-// toolkit's pages.
+// point: lines per column and line heights of the lists, long lines cut to what fits, surah
+// names and words shown whole, a refilled list shown from its first line, keys in a list with
+// nothing selected, Tab leaving the table, header widths, the wrapped caption of a narrow
+// button, the close box with Alt held or after a key, a long factorisation that "+" still stops
+// at once, a notebook taller than the toolkit's pages, and the program's quit.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
