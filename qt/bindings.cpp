@@ -34,6 +34,8 @@ void SetTextColor(QWidget* w, const QColor& c) {
 
 void Binding::applyFont(const QFont& f) { widget_->setFont(f); }
 
+void Binding::Unbind() { receiver_.reset(); }
+
 void Binding::LetGoFont() {
   if (!holdFont_) return;
   holdFont_ = false;

@@ -68,7 +68,7 @@ class ButtonBinding : public Binding {
     button_->setAutoDefault(false);
     widget_ = button_;
     auto& b = static_cast<ui::Button&>(c);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this, &b] { fe_.Deliver([&] { b.Click(); }); });
+    QObject::connect(button_, &QPushButton::clicked, receiver(), [this, &b] { fe_.Deliver([&] { b.Click(); }); });
   }
 
  protected:
@@ -133,7 +133,7 @@ class CheckableBinding : public Binding {
     box_->setAutoExclusive(false);  // the ui layer unchecks the other radio buttons
     widget_ = box_;
     auto& cb = static_cast<Checkable&>(c);
-    QObject::connect(box_, &Box::clicked, box_, [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
+    QObject::connect(box_, &Box::clicked, receiver(), [this, &cb] { fe_.Deliver([&] { cb.UserClick(); }); });
   }
 
  protected:
@@ -257,7 +257,7 @@ class RadioGroupBinding : public Binding {
       b->setAutoExclusive(false);
       b->setFont(widget_->font());
       b->setPalette(widget_->palette());
-      QObject::connect(b, &QRadioButton::clicked, b, [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
+      QObject::connect(b, &QRadioButton::clicked, receiver(), [this, &g, i] { fe_.Deliver([&] { g.UserClick(i); }); });
       buttons_.push_back(b);
       layout_->addWidget(b);
     }

@@ -245,9 +245,9 @@ class GridBinding : public Binding {
     view_->setModel(model_);
     widget_ = view_;
 
-    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_, [this] { userMoved(); });
-    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_, [this] { userMoved(); });
-    QObject::connect(header_, &QHeaderView::sectionResized, view_, [this](int col, int, int width) {
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, receiver(), [this] { userMoved(); });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, receiver(), [this] { userMoved(); });
+    QObject::connect(header_, &QHeaderView::sectionResized, receiver(), [this](int col, int, int width) {
       if (fe_.Syncing() || width <= 0 || col >= grid_.ColCount()) return;
       // The user dragged a column wider or narrower: the grid keeps that width.
       if (static_cast<size_t>(col) < widths_.size()) widths_[static_cast<size_t>(col)] = width;
@@ -258,11 +258,17 @@ class GridBinding : public Binding {
         const int f = model_->fixed();
         fe_.Deliver([&] { grid_.MoveRow(from + f, to + f); });
       };
-    QObject::connect(view_, &QTableView::doubleClicked, view_, [this] {
+    QObject::connect(view_, &QTableView::doubleClicked, receiver(), [this] {
       fe_.Deliver([&] {
         if (grid_.OnDblClick) grid_.OnDblClick();
       });
     });
+  }
+
+ void Unbind() override {
+    header_->hides = nullptr;
+    view_->onRowMoved = nullptr;
+    Binding::Unbind();
   }
 
  protected:

@@ -1,5 +1,6 @@
 // The desktop services of the program, with Qt: message and question boxes, input boxes,
-// file dialogs, modal windows, the shell, the calculator, the clipboard.
+// file dialogs, modal windows, the shell, the calculator, the clipboard. (Handing over to the
+// event loop in a long command is the bridge's, front_end.cpp.)
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,13 +10,12 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -28,51 +28,6 @@ namespace qt {
 namespace {
 
 const char* const kFolder = "مجلد";
-
-bool IsArabic(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0xFB50 && u <= 0xFDFF) ||
-         (u >= 0xFE70 && u <= 0xFEFF);
-}
-
-// A caption without its keyboard-underline marker: a lone "&" goes, "&&" stays.
-QString WithoutMarker(const QString& caption) {
-  QString out;
-  out.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') {
-      out += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-      out += "&&";
-      ++i;
-    }
-  }
-  return out;
-}
-
-// The toolkit's own texts in Arabic. A keyboard underline inside an Arabic word breaks the
-// joining of its letters ("نعم" drawn as "ن" and "عم"), so the Arabic texts carry no marker:
-// a lone "&" goes, a doubled one (a written ampersand) stays.
-class ArabicTexts : public QTranslator {
- public:
-  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
-    QString text = QTranslator::translate(context, source, disambiguation, n);
-    if (text.isEmpty()) text = fileKind(context, source);
-    return std::any_of(text.cbegin(), text.cend(), IsArabic) ? WithoutMarker(text) : text;
-  }
-
- private:
-  // The kinds of the file dialogs' type column, which the translations leave in English.
-  static QString fileKind(const char* context, const char* source) {
-    const QByteArray c(context), s(source);
-    if (c != "QAbstractFileIconProvider" && c != "QFileSystemModel" && c != "QFileIconProvider") return {};
-    if (s == "Folder") return QString::fromUtf8(kFolder);
-    if (s == "File") return QString::fromUtf8("ملف");
-    if (s == "%1 File") return QString::fromUtf8("ملف %1");
-    if (s == "Drive") return QString::fromUtf8("قرص");
-    return {};
-  }
-};
 
 // The size and type columns of a file dialog, the Arabic way: the toolkit writes the sizes in
 // the system's locale ("39 bytes", read backwards in a right-to-left list).
@@ -104,16 +59,6 @@ class ArabicFileColumns : public QIdentityProxyModel {
 };
 
 }  // namespace
-
-void FrontEnd::installArabicTexts() {
-  // Sizes, dates and numbers in the dialogs the Arabic way, and the dialogs' words in Arabic
-  // where the toolkit has them.
-  QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-  auto texts = std::make_unique<ArabicTexts>();
-  if (texts->load(QLocale(QLocale::Arabic), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      QCoreApplication::installTranslator(texts.get()))
-    arabicTexts_ = std::move(texts);
-}
 
 QWidget* FrontEnd::dialogParent() const {
   if (QWidget* w = QApplication::activeWindow()) return w;
@@ -233,29 +178,6 @@ void FrontEnd::StartCalculator() {
 
 void FrontEnd::ActivateKeyboardLayout(const std::u16string&) {
   // The desktop chooses the keyboard layout itself here.
-}
-
-void FrontEnd::ProcessMessages() {
-  // A long loop asks at every step; the windows are brought up to date and the user's input
-  // handled once every kHandOver, which keeps them responsive at a small cost to the loop.
-  // A step may take nanoseconds: while the requests come fast, the clock is read at every
-  // stride_-th one only, the stride doubling up to 256; requests far apart read it each time,
-  // and every event the user makes starts again from 1.
-  if (++asks_ < stride_) return;
-  asks_ = 0;
-  const auto now = std::chrono::steady_clock::now();
-  const auto sinceRead = now - lastRead_;
-  lastRead_ = now;
-  if (sinceRead < std::chrono::microseconds(200)) stride_ = std::min(stride_ * 2, 256u);
-  else if (sinceRead > std::chrono::milliseconds(2)) stride_ = 1;
-  // A command's first kHandOver is its own: one that ends within it hands nothing over, and
-  // its windows are brought up to date once, when it returns.
-  if (now - std::max(lastHandOver_, deliveredAt_) < kHandOver) return;
-  // What the running command changed so far is drawn too, as pending paints would be.
-  SyncAll();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  lastHandOver_ = lastRead_ = std::chrono::steady_clock::now();
-  stride_ = 1;
 }
 
 void FrontEnd::SetClipboardText(const std::u16string& text) { QGuiApplication::clipboard()->setText(Q(text)); }

@@ -31,6 +31,11 @@ QString FittedText(const QString& text, const QFontMetrics& fm, int width) {
   return fitted == head ? head + probe : fitted;
 }
 
+int LineDelegate::TextMargin(const QWidget* view) {
+  const QStyle* style = view ? view->style() : QApplication::style();
+  return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
 void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
@@ -54,7 +59,7 @@ void LineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
   }
   if (text.isEmpty()) return;
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+  const int margin = TextMargin(w);
   QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
   if (r.width() <= 0) return;
   QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled

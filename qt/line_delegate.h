@@ -19,6 +19,8 @@ class LineDelegate : public QStyledItemDelegate {
   LineDelegate(QObject* parent, Qt::LayoutDirection direction) : QStyledItemDelegate(parent), direction_(direction) {}
   // 0: the font's line height.
   void SetLineHeight(int h) { height_ = h; }
+  // The room a line's text leaves on each side, inside its line, in `view`.
+  static int TextMargin(const QWidget* view);
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     // The width of a line is that of the list: nothing is measured.

@@ -76,7 +76,7 @@ class EditBinding : public Binding {
     auto& e = static_cast<ui::Edit&>(c);
     // Every change the user makes (typing, cut, paste, undo); changes from code come while
     // the front end brings the widgets up to date and are not reported back.
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this, &e](const QString& t) {
+    QObject::connect(edit_, &QLineEdit::textChanged, receiver(), [this, &e](const QString& t) {
       if (fe_.Syncing() || U(t) == e.Text) return;
       text_ = U(t);
       readSelection();
@@ -87,8 +87,8 @@ class EditBinding : public Binding {
       readSelection();
       e.UserSelect(selStart_, selLength_);
     };
-    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, selectionMoved);
-    QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, selectionMoved);
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, receiver(), selectionMoved);
+    QObject::connect(edit_, &QLineEdit::selectionChanged, receiver(), selectionMoved);
   }
 
  protected:
@@ -179,7 +179,10 @@ class GaugeBinding : public Binding {
       painted_ = std::chrono::steady_clock::now();
     };
   }
-  ~GaugeBinding() override { static_cast<ui::Gauge&>(control_).OnRepaint = nullptr; }
+  void Unbind() override {
+    static_cast<ui::Gauge&>(control_).OnRepaint = nullptr;
+    Binding::Unbind();
+  }
 
  protected:
   void syncOwn(bool) override {

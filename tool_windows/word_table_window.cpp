@@ -97,7 +97,10 @@ TForm3::TForm3(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form
   StringGrid1->FixedCols = 1;
   StringGrid1->SetColCount(5);
   StringGrid1->SetRowCount(2);
-  const int widths[5] = {64, 63, 78, 89, 79};
+  // The word column is as wide as the widest word of either text variant needs in the grid's
+  // face ("والمستضعفين", 87 pixels, and the cell's margins): a word is never cut. The others
+  // keep their widths.
+  const int widths[5] = {64, 63, 96, 89, 79};
   for (int c = 0; c < 5; ++c) StringGrid1->SetDesignColWidth(c, widths[c]);
 
   OnCreate = [this] { FormCreate(); };

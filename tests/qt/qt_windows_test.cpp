@@ -1,8 +1,9 @@
 // The real program's windows through the Qt front end, where the widget's behaviour is the
-// point: lines per column and line heights of the lists, long lines cut to what fits, Tab
-// leaving the table, header widths, the wrapped caption of a narrow button, the close box with
-// Alt held, a long factorisation that "+" still stops at once, and a notebook taller than the
-// toolkit's pages.
+// point: lines per column and line heights of the lists, long lines cut to what fits, surah
+// names and words shown whole, a refilled list shown from its first line, keys in a list with
+// nothing selected, Tab leaving the table, header widths, the wrapped caption of a narrow
+// button, the close box with Alt held or after a key, a long factorisation that "+" still stops
+// at once, a notebook taller than the toolkit's pages, and the program's quit.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -47,6 +48,7 @@
 #include "app/program.h"
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
+#include "qt/alt_key.h"
 #include "qt/bindings.h"
 #include "qt/front_end.h"
 #include "qt/line_delegate.h"
@@ -58,9 +60,11 @@
 #include "tool_windows/goto_verse_dialog.h"
 #include "tool_windows/notebook_window.h"
 #include "tool_windows/phrase_list_window.h"
+#include "tool_windows/word_table_builder.h"
 #include "tool_windows/word_table_window.h"
 #include "ui/list_box.h"
 #include "ui/rich_edit.h"
+#include "text/tri.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -536,12 +540,39 @@ TEST_F(QtWindows, CloseRequestAfterAnAltPressRunsTheExportAndKeepsTheWindow) {
   // when the release never reached the window (the key closed the window that had the focus)
   // and the keyboard says Alt is up.
   SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-  std::this_thread::sleep_for(qt::FrontEnd::kAltLetGo + std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(qt::AltKey::kLetGo + std::chrono::milliseconds(100));
   closeRequest();
   EXPECT_TRUE(dialogs.empty());
   EXPECT_FALSE(form1.Showing());
   // The program ended and asked every event loop to quit; the next tests' modal loops run
   // only once the application's loop has taken that request.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+// A key typed after Alt was let go ends what was seen of Alt: a close request after it is the
+// close box's, and the window closes (without the key, the same request is Alt+F4: the export).
+TEST_F(QtWindows, AKeyTypedAfterAltEndsItsWindowForAltF4) {
+  TForm1& form1 = program->Form1();
+  qt::FormView& view = fe.View(form1);
+  ASSERT_NE(FocusTable(), nullptr);
+  struct Case { const char* when; int keyAfterAlt; std::vector<QString> dialogs; bool closes; };
+  for (const Case& c : {Case{"nothing after Alt", 0, {"save:"}, false},
+                        Case{"Escape typed after Alt", Qt::Key_Escape, {}, true}}) {
+    SystemKey(&view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    SystemKey(&view, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    if (c.keyAfterAlt) {
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+      SystemKey(target, QEvent::KeyPress, c.keyAfterAlt, Qt::NoModifier);
+      SystemKey(target, QEvent::KeyRelease, c.keyAfterAlt, Qt::NoModifier);
+    }
+    dialogs.clear();
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QApplication::instance()->notify(&view, &request);
+    EXPECT_EQ(dialogs, c.dialogs) << c.when;
+    EXPECT_EQ(form1.Showing(), !c.closes) << c.when;
+  }
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
 }
@@ -830,4 +861,177 @@ TEST_F(QtWindows, NotebookKeepsTheToolkitsOwnMarkersThroughTypingAndPasting) {
     EXPECT_EQ(w.RichEdit1->SelStart(), static_cast<int>(at + s.inserted.size())) << s.what;
     expected = got;  // the next step starts from what the notes hold
   }
+}
+
+// The program's own quits, with the main window's table shown and a tool window's table too:
+// by the main window's close box, and by a stop signal or the end of the desktop session, which
+// end the event loop with every window still showing. The loop ends, the front end lets the
+// windows go, then the program goes, as main() does. Nothing may reach a binding or a control
+// that is gone: under the sanitizers (`make sanitize`) a read of freed memory fails this test.
+TEST(QtQuit, EndsWithTheTablesShownWithoutReadingWhatIsGone) {
+  qt_test::App();
+  struct Case { const char* how; bool closeBox; };
+  for (const Case& c : {Case{"the close box", true}, Case{"a stop signal", false}}) {
+    qt::FrontEnd fe;
+    std::vector<QString> dialogs;
+    fe.onDialog = [&](const QString& kind, const QString& text) { dialogs.push_back(kind + ":" + text); };
+    auto program = std::make_unique<app::Project1>(fe);
+    fe.Attach(program->Application());
+    fe.ShowMain();
+    QApplication::processEvents();
+    TForm1& form1 = program->Form1();
+    TForm3& words = program->Form3();
+    fe.Deliver([&] { words.Show(); });
+    QApplication::processEvents();
+    qt::FormView& main = fe.View(form1);
+    auto* table = main.findChild<QTableView*>("StringGrid1");
+    auto* wordTable = fe.View(words).findChild<QTableView*>("StringGrid1");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(wordTable, nullptr);
+    ASSERT_TRUE(table->isVisible() && wordTable->isVisible()) << c.how;
+    QTimer::singleShot(0, [&] {
+      if (!c.closeBox) return QCoreApplication::exit(0);  // what main() does on a stop signal
+      // The close box, long after any Alt key: a close request from the window system.
+      QCloseEvent request;
+      QSpontaneKeyEvent::setSpontaneous(&request);
+      QApplication::instance()->notify(&main, &request);
+    });
+    EXPECT_EQ(fe.Run(), 0) << c.how;
+    EXPECT_EQ(form1.Showing(), !c.closeBox) << c.how;
+    fe.Detach();
+    program.reset();
+    EXPECT_TRUE(dialogs.empty()) << c.how;
+  }
+}
+
+// Every line of the surah lists and every word of the word table shows whole: measured in the
+// widget's own font, each fits the room its line or cell leaves for text.
+TEST_F(QtWindows, SurahNamesAndWordsShowWhole) {
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&program->Form2(), &program->Form8()}) {
+    qt::FormView& view = ShowTool(*f);
+    auto* list = Child<QListWidget>(view, "ListBox1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 114);
+    // In fractions of a pixel, as the lines are laid out.
+    const QFontMetricsF fm(list->font());
+    const int margin = qt::LineDelegate::TextMargin(list);
+    for (int i = 0; i < list->count(); ++i) {
+      const int room = list->visualRect(list->model()->index(i, 0)).width() - 2 * margin;
+      EXPECT_LE(fm.horizontalAdvance(list->item(i)->text()), room)
+          << qt::Q(f->Name).toStdString() << ": " << list->item(i)->text().toStdString();
+    }
+    EXPECT_EQ(list->font().family(), qt::MapFont(ui::TimesNewRoman(19)).family()) << "the face stays the form's";
+  }
+  // The words of both text variants, each as the word table shows it.
+  TForm3& w = program->Form3();
+  qt::FormView& view = ShowTool(w);
+  auto* table = Child<QTableView>(view, "StringGrid1");
+  ASSERT_NE(table, nullptr);
+  const QFontMetricsF fm(table->font());
+  const int room = table->columnWidth(2) - 2 * qt::LineDelegate::TextMargin(table);
+  for (ui::Strings* variant : {&program->Form1().ValueListEditor1, &program->Form1().ValueListEditor2}) {
+    std::u16string text;
+    for (const std::u16string& line : variant->items()) text += line + u"\r\n";
+    ui::Gauge gauge(u"Gauge");
+    const word_table::Words words = word_table::Scan(text, 1, {}, gauge);
+    ASSERT_GT(words.entries.size(), 10000u);
+    for (const word_table::Entry& e : words.entries)
+      EXPECT_LE(fm.horizontalAdvance(qt::Q(e.word)), room) << qt::Q(e.word).toStdString();
+  }
+}
+
+// Clicking another surah refills the verse list, which then shows its first line, however far
+// down the last surah's verses were scrolled.
+TEST_F(QtWindows, ARefilledVerseListShowsItsFirstLine) {
+  struct Case { const char* window; ui::Form* form; ui::ListBox* surahs; };
+  for (const Case& c : {Case{"go to verse", &program->Form2(), program->Form2().ListBox1},
+                        Case{"choose verses", &program->Form8(), program->Form8().ListBox1}}) {
+    qt::FormView& view = ShowTool(*c.form);
+    auto* verses = Child<QListWidget>(view, "ListBox2");
+    ASSERT_NE(verses, nullptr);
+    auto click = [&](int surah) {
+      fe.Deliver([&] {
+        c.surahs->SetItemIndex(surah - 1);
+        c.surahs->OnClick();
+      });
+    };
+    click(2);
+    ASSERT_EQ(verses->count(), 286) << c.window;
+    verses->verticalScrollBar()->setValue(verses->verticalScrollBar()->maximum());
+    ASSERT_GT(verses->verticalScrollBar()->value(), 0) << c.window;
+    click(3);
+    ASSERT_EQ(verses->count(), 200) << c.window;
+    EXPECT_EQ(verses->verticalScrollBar()->value(), 0) << c.window;
+    EXPECT_EQ(verses->indexAt(QPoint(verses->viewport()->width() / 2, 2)).row(), 0) << c.window;
+  }
+}
+
+// A key that moves through a list with nothing selected selects the line it lands on and runs
+// the list's click: Home where the focus frame already stands, End, the arrows.
+TEST_F(QtWindows, KeysInAListWithNothingSelectedSelectTheLineAndClickIt) {
+  TForm2& goTo = program->Form2();
+  TForm8& choose = program->Form8();
+  struct Case { const char* what; ui::Form* form; const char* list; int key; int line; };
+  const Case cases[] = {
+      {"go-to surahs, Home", &goTo, "ListBox1", Qt::Key_Home, 0},
+      {"go-to surahs, Up", &goTo, "ListBox1", Qt::Key_Up, 0},
+      {"go-to surahs, End", &goTo, "ListBox1", Qt::Key_End, 113},
+      {"go-to surahs, Down", &goTo, "ListBox1", Qt::Key_Down, 1},
+      {"go-to verses, Home", &goTo, "ListBox2", Qt::Key_Home, 0},
+      {"choose-verses surahs, Home", &choose, "ListBox1", Qt::Key_Home, 0},
+      {"choose-verses verses, Home", &choose, "ListBox2", Qt::Key_Home, 0},
+  };
+  for (const Case& c : cases) {
+    // The dialog was left on surah 5 and verse 3; opened again, nothing is selected.
+    fe.Deliver([&] {
+      goTo.ListBox1->SetItemIndex(4);
+      goTo.ListBox1Click();
+      goTo.ListBox2->SetItemIndex(2);
+      goTo.ListBox2Click();
+      choose.ListBox1->SetItemIndex(4);
+      choose.ListBox1Click();
+    });
+    qt::FormView& view = ShowTool(*c.form);
+    fe.Deliver([&] {
+      goTo.ListBox1->SetItemIndex(-1);
+      choose.ListBox1->SetItemIndex(-1);
+    });
+    QApplication::setActiveWindow(&view);
+    auto* list = Child<QListWidget>(view, c.list);
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->selectedItems().isEmpty()) << c.what;
+    SystemKey(list, QEvent::KeyPress, c.key, Qt::NoModifier);
+    SystemKey(list, QEvent::KeyRelease, c.key, Qt::NoModifier);
+    ASSERT_EQ(list->selectedItems().size(), 1) << c.what;
+    EXPECT_EQ(list->row(list->selectedItems().front()), c.line) << c.what;
+    const std::string name = c.list;
+    if (c.form == &goTo && name == "ListBox1") {
+      EXPECT_EQ(goTo.a, c.line) << c.what << ": the surah's click ran";
+      EXPECT_EQ(goTo.ListBox2->Count(), Tri::aya_count(c.line + 1)) << c.what;
+    } else if (c.form == &goTo) {
+      EXPECT_EQ(goTo.b, c.line) << c.what << ": the verse's click ran";
+    } else if (name == "ListBox1") {
+      EXPECT_EQ(choose.la, c.line) << c.what << ": the surah's click ran";
+    } else {
+      EXPECT_TRUE(choose.ListBox2->Selected(c.line)) << c.what;
+    }
+    fe.Deliver([&] { c.form->Close(); });
+  }
+  // "موافق" then goes where the keys chose: Home in the surahs, the first verse of surah 1.
+  fe.Deliver([&] {
+    goTo.ListBox1->SetItemIndex(4);
+    goTo.ListBox1Click();
+  });
+  qt::FormView& view = ShowTool(goTo);
+  QApplication::setActiveWindow(&view);
+  fe.Deliver([&] { goTo.ListBox1->SetItemIndex(-1); });
+  auto* surahs = Child<QListWidget>(view, "ListBox1");
+  surahs->setFocus();
+  QApplication::processEvents();
+  SystemKey(surahs, QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  SystemKey(surahs, QEvent::KeyRelease, Qt::Key_Home, Qt::NoModifier);
+  fe.Deliver([&] { goTo.Button1Click(); });
+  EXPECT_EQ(goTo.g, 1);
 }
