@@ -159,6 +159,23 @@ class PagedTextEdit : public QTextEdit {
       e->accept();
       return;
     }
+    // Backspace and Delete at a cut of a long line take the character beyond the cut, which
+    // the user sees beside the caret; the cut itself is no character.
+    const bool plainKey = !(e->modifiers() & ~Qt::KeypadModifier);
+    if (!isReadOnly() && plainKey && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)) {
+      QTextCursor c = textCursor();
+      const bool back = e->key() == Qt::Key_Backspace;
+      if (!c.hasSelection() && (back ? c.atBlockStart() && c.block().previous().userState() == kSoftEnd
+                                     : c.atBlockEnd() && c.block().userState() == kSoftEnd && c.block().next().length() > 1)) {
+        c.setPosition(c.position() + (back ? -1 : 1));
+        if (back) c.deletePreviousChar();
+        else c.deleteChar();
+        setTextCursor(c);
+        ensureCursorVisible();
+        e->accept();
+        return;
+      }
+    }
     const bool control = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     // The frame markers are no characters to the toolkit, which would drop them as typed.
     if (!isReadOnly() && !t.isEmpty() && !control &&
