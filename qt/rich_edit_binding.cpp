@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -283,30 +284,6 @@ std::vector<int> SoftCuts(const std::u16string& text) {
 // U+FDD0 or U+FDD1), or for nothing at a cut of a long line.
 class PositionMap {
  public:
-  // From the ui text and its cuts.
-  void Build(const std::u16string& text, const std::vector<int>& cuts) {
-    blocks_.clear();
-    const int n = static_cast<int>(text.size());
-    int start = 0, qt = 0;
-    size_t c = 0;
-    for (;;) {
-      const int nextCut = c < cuts.size() ? cuts[c] : n + 1;
-      int j = start;
-      while (j < n && j < nextCut && !BreaksBlock(text[static_cast<size_t>(j)])) ++j;
-      Block b{start, qt, j - start, 0};
-      int sepLen = 0;
-      if (j == nextCut) {
-        ++c;  // a cut: the next block starts with the character at j
-        b.brk = kCut;
-      } else if (j < n) {
-        b.brk = BreakAt(text, static_cast<size_t>(j), &sepLen);
-      }
-      blocks_.push_back(b);
-      qt += j - start + 1;
-      if (j >= n) break;
-      start = j + sepLen;
-    }
-  }
   // From the document, whose breaks stand for CR LF but at a block marked as ending in a cut.
   void Build(const QTextDocument& doc) {
     blocks_.clear();
@@ -331,6 +308,30 @@ class PositionMap {
     const Block* b = find(pos, &Block::qt);
     if (!b) return pos;
     return b->ui + std::min(pos - b->qt, b->len);
+  }
+  // One empty block, for Replace to fill.
+  void Clear() { blocks_.assign(1, Block{0, 0, 0, 0}); }
+  // Adds a slice at the end: the last block goes on with the slice's first line. The map's ui
+  // positions count from `offset` in `text`.
+  void AppendSlice(const std::u16string& text, int offset, const Units& slice) {
+    const Block last = blocks_.back();
+    Units units(text.begin() + offset + last.ui, text.begin() + offset + last.ui + last.len);
+    units.insert(units.end(), slice.begin(), slice.end());
+    Replace(blocks_.size() - 1, blocks_.size() - 1, units);
+  }
+  // The text of `tail` follows: its first block goes on with the last block here.
+  void Join(const PositionMap& tail) {
+    Block& last = blocks_.back();
+    const int ui = last.ui + last.len, qt = last.qt + last.len;
+    last.len += tail.blocks_[0].len;
+    last.brk = tail.blocks_[0].brk;
+    blocks_.reserve(blocks_.size() + tail.blocks_.size());
+    for (size_t k = 1; k < tail.blocks_.size(); ++k) {
+      Block b = tail.blocks_[k];
+      b.ui += ui;
+      b.qt += qt;
+      blocks_.push_back(b);
+    }
   }
   // Block k of the document ends in a cut, not in a line break.
   bool CutAfter(size_t k) const { return k + 1 < blocks_.size() && blocks_[k].brk == kCut; }
@@ -488,24 +489,6 @@ Units Resolve(const Units& old, const Units& now, int from, const EditHint* hint
   return out;
 }
 
-// The text of a stretch of the ui text for the document: line breaks as the document's, a
-// break at every cut.
-QString DocumentText(const std::u16string& text, int from, int to, const std::vector<int>& cuts) {
-  QString s;
-  s.reserve(to - from + 16);
-  auto cut = std::upper_bound(cuts.begin(), cuts.end(), from);
-  for (int i = from; i < to; ++i) {
-    if (cut != cuts.end() && *cut == i) {
-      s += QChar('\n');
-      ++cut;
-    }
-    char16_t ch = text[static_cast<size_t>(i)];
-    if (ch == u'\r' && i + 1 < to && text[static_cast<size_t>(i + 1)] == u'\n') continue;  // CR LF: one break
-    s += BreaksBlock(ch) ? QChar('\n') : QChar(ch);
-  }
-  return s;
-}
-
 // The text the document holds, as the ui text: CR LF between lines, nothing at a cut.
 std::u16string WidgetText(const QTextDocument& doc) {
   std::u16string t;
@@ -526,6 +509,10 @@ class RichEditBinding : public Binding {
     fit_->setSingleShot(true);
     fit_->setInterval(50);
     QObject::connect(fit_, &QTimer::timeout, edit, [this] { fitPages(); });
+    fill_ = new QTimer(edit);
+    fill_->setSingleShot(true);
+    fill_->setInterval(0);
+    QObject::connect(fill_, &QTimer::timeout, edit, [this] { fillStep(); });
     edit->afterResize = [this] {
       fit_->start();
       overlay();
@@ -551,7 +538,7 @@ class RichEditBinding : public Binding {
 
  protected:
   void userSelected() {
-    if (fe_.Syncing() || typing_) return;
+    if (fe_.Syncing() || typing_ || swapping_) return;
     QTextCursor cur = edit_->textCursor();
     int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
     if (a == rich_.SelStart() && b - a == rich_.SelLength()) return;
@@ -565,7 +552,7 @@ class RichEditBinding : public Binding {
   // text held them and as the document holds them now; what differs is made in the ui text,
   // and a line break the user did not touch keeps its own character.
   void userChanged(int from, int removed, int added) {
-    if (fe_.Syncing() || rich_.ReadOnly || formatting_) return;
+    if (fe_.Syncing() || rich_.ReadOnly || formatting_ || swapping_) return;
     QTextDocument* doc = edit_->document();
     const int oldLength = map_.QtLength(), newLength = doc->characterCount() - 1;
     // The range told may run past the end, into the document's last paragraph end.
@@ -579,8 +566,10 @@ class RichEditBinding : public Binding {
     if (!follow(from, removed, added, hint)) {
       // The blocks do not add up as the change says: the whole text is compared.
       if (!follow(0, oldLength, newLength, hint)) {
+        const int shown = map_.UiLength();
         map_.Build(*doc);
-        deliver(0, static_cast<int>(rich_.Text().size()), WidgetText(*doc));
+        replay(0, oldLength, newLength);
+        deliver(0, shown, WidgetText(*doc));
         return;
       }
     }
@@ -621,6 +610,7 @@ class RichEditBinding : public Binding {
     const size_t was = static_cast<size_t>(ui1 - ui0);
     while (head < was && head < put.size() && text[static_cast<size_t>(ui0) + head] == put[head]) ++head;
     while (tail < was - head && tail < put.size() - head && text[static_cast<size_t>(ui1) - 1 - tail] == put[put.size() - 1 - tail]) ++tail;
+    replay(from, removed, added);
     deliver(ui0 + static_cast<int>(head), static_cast<int>(was - head - tail), put.substr(head, put.size() - head - tail));
     return true;
   }
@@ -725,7 +715,8 @@ class RichEditBinding : public Binding {
     const ui::RichEdit::Splice& sp = rich_.LastSplice();
     const std::u16string& text = rich_.Text();
     const int at = static_cast<int>(sp.at), removed = static_cast<int>(sp.removed), added = static_cast<int>(sp.added);
-    if (map_.Count() == 0 || at + removed > map_.UiLength() || static_cast<int>(text.size()) != map_.UiLength() - removed + added)
+    if (map_.Count() == 0 || at + removed > map_.UiLength() ||
+        static_cast<int>(text.size()) != map_.UiLength() + filled_ + pending_ - removed + added)
       return false;
     // A long new text is built anew: its long lines are cut.
     if (added > kLongLine) return false;
@@ -761,6 +752,7 @@ class RichEditBinding : public Binding {
     cur.setPosition(q0);
     cur.setPosition(q1, QTextCursor::KeepAnchor);
     cur.insertText(put, plainFormat());
+    replay(q0, q1 - q0, static_cast<int>(put.size()));
     const size_t count = map_.Count();
     const std::u16string got = map_.Replace(i0, i1, units);
     const int breaks = static_cast<int>(std::count_if(units.begin(), units.end(), [](int u) { return u < 0; }));
@@ -775,11 +767,73 @@ class RichEditBinding : public Binding {
     return true;
   }
 
+  // A large text goes into a document of its own in slices, between events, while the window
+  // shows its first slice: the toolkit lays a document out as it grows, and a growing shown
+  // document would be laid out whole again and again. Once the whole text is in it, that
+  // document takes the place of the shown one and is laid out as it is shown. Meanwhile the
+  // user edits what is shown, and each change is made in the document being filled as well.
+  // The notes not yet in it are the last `pending_` code units of the text.
+  static constexpr int kFirstSlice = 1 << 18;
+  static constexpr int kSlice = 1 << 20;
+  // Where a slice from `from` of about `want` code units ends: after a line break, or, in a
+  // line longer than that, anywhere but inside a surrogate pair.
+  static int SliceEnd(const std::u16string& text, int from, int want) {
+    const int n = static_cast<int>(text.size());
+    if (n - from <= want) return n;
+    const int start = from + want, limit = std::min(n, start + kLongLine);
+    for (int j = start; j < limit; ++j)
+      if (BreaksBlock(text[static_cast<size_t>(j)])) {
+        int length = 1;
+        BreakAt(text, static_cast<size_t>(j), &length);
+        return j + length;
+      }
+    if (limit == n) return n;
+    return QChar::isHighSurrogate(text[static_cast<size_t>(start) - 1]) ? start - 1 : start;
+  }
+  // The slice [from, to) in units, its long lines cut.
+  static Units SliceUnits(const std::u16string& text, int from, int to) {
+    const std::vector<int> cuts = SoftCuts(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    Units units;
+    units.reserve(static_cast<size_t>(to - from) + cuts.size());
+    auto cut = cuts.begin();
+    for (int i = from; i < to;) {
+      if (cut != cuts.end() && *cut + from == i) {
+        units.push_back(kCut);
+        ++cut;
+      }
+      const char16_t ch = text[static_cast<size_t>(i)];
+      if (!BreaksBlock(ch)) {
+        units.push_back(ch);
+        ++i;
+        continue;
+      }
+      int length = 1;
+      units.push_back(BreakAt(text, static_cast<size_t>(i), &length));
+      i += length;
+    }
+    return units;
+  }
+  static QString DocumentString(const Units& units) {
+    QString s;
+    s.reserve(static_cast<qsizetype>(units.size()));
+    for (int u : units) s += u >= 0 ? QChar(static_cast<char16_t>(u)) : QChar('\n');
+    return s;
+  }
+  // Marks the blocks from the one at `position` that end in a cut, `count` of them.
+  void markCuts(int position, size_t first, size_t count) {
+    QTextBlock b = edit_->document()->findBlock(position);
+    for (size_t k = first; k < first + count && b.isValid(); ++k, b = b.next())
+      if (map_.CutAfter(k) || b.userState() == kSoftEnd) b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
+  }
+
   void rebuild() {
     QTextDocument* doc = edit_->document();
     const std::u16string& text = rich_.Text();
-    const std::vector<int> cuts = SoftCuts(text);
-    map_.Build(text, cuts);
+    const int end = SliceEnd(text, 0, kFirstSlice);
+    Units units = SliceUnits(text, 0, end);
+    map_.Clear();
+    map_.Replace(0, 0, units);
+    pending_ = static_cast<int>(text.size()) - end;
     const QTextCharFormat plain = plainFormat();
     // The old text's runs go first: drawn on the new text they would fall on other letters, or
     // past its end.
@@ -790,15 +844,112 @@ class RichEditBinding : public Binding {
     QTextCursor cur(doc);
     cur.beginEditBlock();
     cur.setBlockFormat(lineFormat());
-    if (!text.empty()) cur.insertText(DocumentText(text, 0, static_cast<int>(text.size()), cuts), plain);
+    if (!units.empty()) cur.insertText(DocumentString(units), plain);
     cur.endEditBlock();
-    if (!cuts.empty()) {
-      size_t k = 0;
-      for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
-        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
-    }
+    markCuts(0, 0, map_.Count());
     rebuilding_ = false;
     recolour();
+    delete next_;
+    next_ = nullptr;
+    if (pending_ > 0) {
+      next_ = new QTextDocument(edit_);
+      next_->setUndoRedoEnabled(false);
+      next_->setDefaultFont(doc->defaultFont());
+      next_->setDocumentMargin(doc->documentMargin());
+      QTextCursor c(next_);
+      c.setBlockFormat(lineFormat());
+      c.insertText(DocumentString(units), plain);
+      tail_.Clear();
+      filled_ = 0;
+      fill_->start();
+    }
+  }
+
+  // The next slice of the notes, at the end of the document being filled; the last one puts
+  // that document in the window.
+  void fillStep() {
+    if (!next_) return;
+    const std::u16string& text = rich_.Text();
+    const int tail = map_.UiLength();  // where the part not shown starts in the notes
+    if (tail + filled_ + pending_ != static_cast<int>(text.size())) {
+      rebuild();
+      return;
+    }
+    const int from = tail + filled_, to = SliceEnd(text, from, kSlice);
+    const Units slice = SliceUnits(text, from, to);
+    QTextCursor cur(next_);
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(DocumentString(slice), plainFormat());
+    tail_.AppendSlice(text, tail, slice);
+    filled_ += to - from;
+    pending_ -= to - from;
+    if (pending_ > 0) fill_->start();
+    else showNext();
+  }
+
+  // The change the shown document just had, from `from` (`removed` positions replaced by the
+  // shown document's `added` ones from there), made in the document being filled.
+  void replay(int from, int removed, int added) {
+    if (!next_) return;
+    QTextCursor c(next_);
+    c.setPosition(from);
+    c.setPosition(from + removed, QTextCursor::KeepAnchor);
+    c.insertText(DocumentString(DocumentUnits(*edit_->document(), from, from + added)), plainFormat());
+  }
+
+  void showNext() {
+    QTextDocument* doc = next_;
+    next_ = nullptr;
+    map_.Join(tail_);
+    tail_.Clear();
+    filled_ = 0;
+    if (doc->blockCount() != static_cast<int>(map_.Count()) || doc->characterCount() - 1 != map_.QtLength()) {
+      // Not what the map says: the whole text is built in the window.
+      delete doc;
+      wholeText();
+      return;
+    }
+    markCuts(0, 0, map_.Count());
+    const QTextCursor was = edit_->textCursor();
+    const int anchor = was.anchor(), position = was.position();
+    const int scroll = edit_->verticalScrollBar()->value();
+    QPointer<QTextDocument> shown = edit_->document();
+    swapping_ = true;
+    // The cut blocks are marked in the new document before it is shown.
+    {
+      QTextBlock b = doc->begin();
+      for (size_t k = 0; k < map_.Count() && b.isValid(); ++k, b = b.next())
+        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
+    }
+    edit_->setDocument(doc);
+    QObject::connect(doc, &QTextDocument::contentsChange, edit_,
+                     [this](int from, int removed, int added) { userChanged(from, removed, added); });
+    if (shown && shown != doc) shown->deleteLater();
+    QTextCursor c(doc);
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+    edit_->verticalScrollBar()->setValue(scroll);
+    swapping_ = false;
+    fit_->start();
+    overlay();
+  }
+
+  // The whole text in the window at once (when the slices went wrong).
+  void wholeText() {
+    QTextDocument* doc = edit_->document();
+    const std::u16string& text = rich_.Text();
+    Units units = SliceUnits(text, 0, static_cast<int>(text.size()));
+    map_.Clear();
+    map_.Replace(0, 0, units);
+    pending_ = 0;
+    rebuilding_ = true;
+    doc->clear();
+    QTextCursor cur(doc);
+    cur.setBlockFormat(lineFormat());
+    if (!units.empty()) cur.insertText(DocumentString(units), plainFormat());
+    markCuts(0, 0, map_.Count());
+    rebuilding_ = false;
   }
 
   // Tall pages for a wrapped text that the default pages cannot hold, the default otherwise.
@@ -884,6 +1035,12 @@ class RichEditBinding : public Binding {
   int selStart_ = -1, selLength_ = -1;
   bool hide_ = false, border_ = false, typing_ = false;
   bool formatting_ = false;  // the lines' format is being put back
+  bool swapping_ = false;    // the filled document takes the shown one's place
+  int pending_ = 0;          // code units at the end of the notes not yet in next_
+  int filled_ = 0;           // code units after the shown ones already in next_
+  QTextDocument* next_ = nullptr;  // the document being filled
+  PositionMap tail_;         // next_'s blocks after the shown ones, from the shown text's end
+  QTimer* fill_;             // adds the next slice
 };
 
 }  // namespace
