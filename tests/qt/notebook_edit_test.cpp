@@ -340,6 +340,33 @@ TEST_F(NotebookEdit, ALoneCrBesideALoneLfStaysTwoLines) {
   Check("cut between them");
 }
 
+TEST_F(NotebookEdit, ALargeNotebookTakesEditsWhileItFills) {
+  // The window shows the first lines at once and takes the rest between events; what the
+  // user and the program change meanwhile is in the window once the whole text is.
+  std::u16string text;
+  for (int i = 0; text.size() < 2'600'000; ++i)
+    text += (i % 7 == 3 ? u"سطر\u2029" : i % 11 == 5 ? u"سطر\r" : u"بسم الله الرحمن الرحيم\r\n");
+  Open(text);
+  ASSERT_LT(edit->document()->characterCount(), 2'000'000) << "the window shows part of the notes at first";
+  Select(0, 0);
+  Type(u"أول ");
+  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  model.Change(4, 0, u"\r\n");
+  QApplication::processEvents();
+  QApplication::clipboard()->setText("x\ny");
+  Select(10, 3);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  model.Change(10, 3, u"x\ny");
+  ASSERT_TRUE(notes().Text() == model.text);
+  const int lines = static_cast<int>(ShownLines(model.text).size());
+  for (int i = 0; i < 1000 && edit->document()->blockCount() < lines; ++i) QApplication::processEvents();
+  Check("the whole text shown");
+  Select(2, 0);
+  Type(u"z");
+  Check("a letter typed once the whole text is shown");
+  EXPECT_EQ(edit->document()->firstBlock().blockFormat().layoutDirection(), Qt::RightToLeft);
+}
+
 // ------------------------------------------------------------------------- the model
 
 // Random steps of every kind, from fixed seeds; the notes are checked after each.
