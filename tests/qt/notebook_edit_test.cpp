@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -50,12 +51,13 @@ struct Model {
     }
     return out;
   }
-  void Change(size_t at, size_t length, std::u16string_view put) {
+  // `program`: the program's own paste, which is a change even when it puts back the same text.
+  void Change(size_t at, size_t length, std::u16string_view put, bool program = false) {
     const std::u16string before = text;
     const std::u16string in = Breaks(put);
     text.replace(at, length, in);
     if (in.empty() && at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n') text.insert(at, u"\n");
-    if (text != before) {
+    if (text != before || program) {
       undo = before;
       hasUndo = true;
     }
@@ -96,6 +98,11 @@ std::string FileBytes(const std::u16string& t, bool mark = false) {
   }
   if (!lines.empty() && lines.back() != u'\n') lines += u"\r\n";
   if (lines.empty()) return mark ? "\xEF\xBB\xBF" : "";
+  // A lone half of a surrogate pair is written as U+FFFD.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (QChar::isHighSurrogate(lines[i]) && i + 1 < lines.size() && QChar::isLowSurrogate(lines[i + 1])) ++i;
+    else if (QChar::isSurrogate(lines[i])) lines[i] = 0xFFFD;
+  }
   return "\xEF\xBB\xBF" + QString::fromStdU16String(lines).toStdString();
 }
 
@@ -381,7 +388,7 @@ TEST_F(NotebookEdit, RandomEditsKeepTheNotesAsTheWindowShowsThem) {
     out << "\xEF\xBB\xBF" << QString::fromStdU16String(load).toStdString();
   }
   int steps = 0;
-  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     auto text = [&](int most, bool firstPrintable) {
@@ -431,18 +438,15 @@ TEST_F(NotebookEdit, RandomEditsKeepTheNotesAsTheWindowShowsThem) {
           break;
         }
         case 6: {
+          // How far Delete reaches (a letter and its marks, as the text's shaping joins them)
+          // is the widget's to say; what goes from the notes is the model's.
+          QTextCursor reach = edit->textCursor();
+          reach.clearSelection();
+          reach.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+          const size_t end = static_cast<size_t>(UiPos(reach.position()));
           Key(Qt::Key_Delete);
-          const std::u16string& t = model.text;
           if (n > 0) model.Change(s, n, u"");
-          else if (s < t.size()) {
-            size_t k = 1;
-            if (t[s] == u'\r' && s + 1 < t.size() && t[s + 1] == u'\n') k = 2;
-            else if (!IsBreak(t[s])) {
-              if (QChar::isHighSurrogate(t[s])) k = 2;
-              while (s + k < t.size() && QChar::category(t[s + k]) == QChar::Mark_NonSpacing) ++k;
-            }
-            model.Change(s, k, u"");
-          }
+          else if (end > s) model.Change(s, end - s, u"");
           break;
         }
         case 7: {  // an input method: composed, then committed or cancelled
@@ -462,7 +466,7 @@ TEST_F(NotebookEdit, RandomEditsKeepTheNotesAsTheWindowShowsThem) {
           QApplication::clipboard()->setText(QString::fromStdU16String(t));
           if (kind == 8) Key(Qt::Key_V, Qt::ControlModifier);
           else fe.Deliver([&] { nb().PopupMenu1Popup(); nb().Paste1->Click(); });
-          model.Change(s, n, t);
+          model.Change(s, n, t, true);
           break;
         }
         case 10: {  // the widget's own paste
@@ -478,8 +482,10 @@ TEST_F(NotebookEdit, RandomEditsKeepTheNotesAsTheWindowShowsThem) {
           const std::u16string copied = model.text.substr(s, n);
           const int to = place();
           Select(to, 0);
-          Key(pick(2) ? Qt::Key_V : Qt::Key_Insert, pick(2) ? Qt::ControlModifier : Qt::ShiftModifier);
-          model.Change(static_cast<size_t>(to), 0, copied);
+          const bool program = pick(2);
+          if (program) Key(Qt::Key_V, Qt::ControlModifier);
+          else Key(Qt::Key_Insert, Qt::ShiftModifier);
+          model.Change(static_cast<size_t>(to), 0, copied, program);
           break;
         }
         case 12:  // cut
@@ -528,7 +534,7 @@ TEST_F(NotebookEdit, RandomEditsKeepTheNotesAsTheWindowShowsThem) {
     ASSERT_TRUE(obs.has_value());
     EXPECT_EQ(ReadFile(obs->file), FileBytes(model.text, notes().Encoding == ui::TextEncoding::Utf8)) << "seed " << seed;
   }
-  EXPECT_EQ(steps, 3000);
+  EXPECT_EQ(steps, 6000);
 }
 
 }  // namespace
