@@ -909,7 +909,6 @@ class RichEditBinding : public Binding {
       wholeText();
       return;
     }
-    markCuts(0, 0, map_.Count());
     const QTextCursor was = edit_->textCursor();
     const int anchor = was.anchor(), position = was.position();
     const int scroll = edit_->verticalScrollBar()->value();
