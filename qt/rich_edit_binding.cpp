@@ -2,18 +2,22 @@
 // selection and reports what the user types or selects.
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "qt/binding_kit.h"
@@ -37,9 +41,8 @@ constexpr int kSoftEnd = 1;
 // A wrapped text taller than that keeps the layout busy for minutes, and the window stops
 // answering (a notebook of one ten-million-character line).
 // Such a text gets pages of kTallPage pixels, the most the fixed point holds with room to
-// spare; it then lays out whole when it is shown, a second or two for ten million characters.
-// A text too tall even for those pages is shown without wrapping: its lines and the pieces of
-// its long lines one below the other.
+// spare. The text always wraps: a text shown without wrapping is laid out whole before it is
+// first painted, which for a large notebook takes many seconds.
 constexpr double kDefaultPage = 8388607.0;
 constexpr double kTallPage = 30000000.0;
 
@@ -60,14 +63,86 @@ bool BreaksBlock(char16_t ch) {
   return ch == u'\r' || ch == u'\n' || ch == u'\u2029' || ch == u'\uFDD0' || ch == u'\uFDD1';
 }
 
+// A text as the document holds it, in units: a code unit of a block's text (0 and up), or a
+// break between two blocks, by what it stands for in the ui text (below 0). A break of the
+// document whose meaning is not known yet is kNew.
+enum Break : int { kCrLf = -1, kCr = -2, kLf = -3, kPara = -4, kFdd0 = -5, kFdd1 = -6, kCut = -7, kNew = -8 };
+using Units = std::vector<int>;
+
+std::u16string_view BreakText(int kind) {
+  switch (kind) {
+    case kCr: return u"\r";
+    case kLf: return u"\n";
+    case kPara: return u"\u2029";
+    case kFdd0: return u"\uFDD0";
+    case kFdd1: return u"\uFDD1";
+    case kCut: return u"";
+    default: return u"\r\n";
+  }
+}
+int BreakLength(int kind) { return static_cast<int>(BreakText(kind).size()); }
+
+// The break that the ui text's character at i begins (and how many code units it takes).
+int BreakAt(const std::u16string& text, size_t i, int* length) {
+  const char16_t ch = text[i];
+  *length = 1;
+  switch (ch) {
+    case u'\r':
+      if (i + 1 < text.size() && text[i + 1] == u'\n') {
+        *length = 2;
+        return kCrLf;
+      }
+      return kCr;
+    case u'\n': return kLf;
+    case u'\u2029': return kPara;
+    case u'\uFDD0': return kFdd0;
+    default: return kFdd1;
+  }
+}
+
+// What the user brings in (types, pastes, drops, composes) as the notes take it: a line break,
+// CR LF, CR or LF, is CR LF; the document's own markers stay what they are.
+Units InsertedUnits(const QString& text) {
+  Units out;
+  out.reserve(static_cast<size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t ch = text[i].unicode();
+    if (!BreaksBlock(ch)) {
+      out.push_back(ch);
+      continue;
+    }
+    if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    out.push_back(ch == u'\u2029' ? kPara : ch == u'\uFDD0' ? kFdd0 : ch == u'\uFDD1' ? kFdd1 : kCrLf);
+  }
+  return out;
+}
+
+// What the widget knows of the user's change while it makes it: the selection before it, what
+// goes in and where. The document's change notices tell only a range, often wider than the
+// change (an input method reports the caret's whole line, a drop the stretch from where the
+// text was taken to where it went).
+struct EditHint {
+  int selStart = -1, selEnd = -1;  // the selection before the change, in the old document
+  bool backspace = false;          // what goes is before the caret
+  bool move = false;               // the selection moves to insertAt (a drag within the text)
+  bool inserts = false;            // `text` goes in at insertAt
+  Units text;
+  int insertAt = -1;  // in the new document
+};
+
 // A text edit that tells when it has been resized, the toolkit then setting the page size
-// anew, and that keeps what the user is inserting (typed, pasted, dropped, composed) while the
-// document takes it: the breaks between blocks it makes are told apart by it.
+// anew, and that keeps what it knows of the user's change while the document takes it. It
+// makes the changes whose toolkit defaults would not suit the notes itself: a line break is a
+// new block in the line's own direction and alignment (the toolkit's first Enter on an empty
+// line only resets its format, and Shift+Enter makes a line separator inside the line), and a
+// pasted or dropped text takes the format of the line it goes into.
 class PagedTextEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
   std::function<void()> afterResize;
-  const QString& Inserting() const { return inserting_; }
+  // The notes' own text of the selection, for a drag or the toolkit's copy.
+  std::function<QString()> selectedNotes;
+  const EditHint* Hint() const { return depth_ > 0 ? &hint_ : nullptr; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -75,34 +150,110 @@ class PagedTextEdit : public QTextEdit {
     if (afterResize) afterResize();
   }
   void keyPressEvent(QKeyEvent* e) override {
-    KeepInserting keep(*this, e->text());
-    // The frame markers are no characters to the toolkit, which would drop them as typed.
+    Scope scope(*this);
+    hint_.backspace = e->key() == Qt::Key_Backspace;
     const QString t = e->text();
-    if (!isReadOnly() && !t.isEmpty() && !(e->modifiers() & Qt::ControlModifier) &&
-        std::any_of(t.begin(), t.end(), [](QChar c) { return c == QChar(0xFDD0) || c == QChar(0xFDD1); })) {
-      textCursor().insertText(t);
-      ensureCursorVisible();
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!isReadOnly() && enter) {
+      insert(Units{kCrLf}, [](QTextCursor& c) { c.insertBlock(c.blockFormat(), c.charFormat()); });
       e->accept();
       return;
     }
+    // Backspace and Delete at a cut of a long line take the character beyond the cut, which
+    // the user sees beside the caret; the cut itself is no character.
+    const bool plainKey = !(e->modifiers() & ~Qt::KeypadModifier);
+    if (!isReadOnly() && plainKey && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)) {
+      QTextCursor c = textCursor();
+      const bool back = e->key() == Qt::Key_Backspace;
+      if (!c.hasSelection() && (back ? c.atBlockStart() && c.block().previous().userState() == kSoftEnd
+                                     : c.atBlockEnd() && c.block().userState() == kSoftEnd && c.block().next().length() > 1)) {
+        c.setPosition(c.position() + (back ? -1 : 1));
+        if (back) c.deletePreviousChar();
+        else c.deleteChar();
+        setTextCursor(c);
+        ensureCursorVisible();
+        e->accept();
+        return;
+      }
+    }
+    const bool control = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    // The frame markers are no characters to the toolkit, which would drop them as typed.
+    if (!isReadOnly() && !t.isEmpty() && !control &&
+        std::any_of(t.begin(), t.end(), [](QChar c) { return c == QChar(0xFDD0) || c == QChar(0xFDD1); })) {
+      insert(InsertedUnits(t), [&t](QTextCursor& c) { c.insertText(t); });
+      e->accept();
+      return;
+    }
+    if (!t.isEmpty() && !control && (t[0].isPrint() || t[0] == QChar('\t'))) {
+      hint_.inserts = true;
+      hint_.text = InsertedUnits(t);
+      hint_.insertAt = hint_.selStart;
+    }
     QTextEdit::keyPressEvent(e);
   }
-  void insertFromMimeData(const QMimeData* source) override {
-    KeepInserting keep(*this, source->text());
-    QTextEdit::insertFromMimeData(source);
-  }
   void inputMethodEvent(QInputMethodEvent* e) override {
-    KeepInserting keep(*this, e->commitString());
+    Scope scope(*this);
+    if (!e->commitString().isEmpty()) {
+      hint_.inserts = true;
+      hint_.text = InsertedUnits(e->commitString());
+      hint_.insertAt = e->replacementLength() == 0 ? hint_.selStart : -1;
+    }
     QTextEdit::inputMethodEvent(e);
+  }
+  void dropEvent(QDropEvent* e) override {
+    Scope scope(*this);
+    hint_.move = (e->source() == this || e->source() == viewport()) && e->dropAction() == Qt::MoveAction;
+    QTextEdit::dropEvent(e);
+  }
+  // A paste, or the text of a drop: plain, its lines in the format of the line it goes into.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (isReadOnly() || !source || !source->hasText()) return;
+    Scope scope(*this);
+    const QString t = source->text();
+    insert(InsertedUnits(t), [&t](QTextCursor& c) { c.insertText(t); });
+  }
+  QMimeData* createMimeDataFromSelection() const override {
+    if (!selectedNotes) return QTextEdit::createMimeDataFromSelection();
+    auto* data = new QMimeData;
+    data->setText(selectedNotes());
+    return data;
   }
 
  private:
-  struct KeepInserting {
+  // Makes a change at the caret, the selection first taken away (but for a drop, whose caret
+  // is where the text goes), the hint telling what it is.
+  template <class Change>
+  void insert(Units units, Change change) {
+    QTextCursor c = textCursor();
+    if (!hint_.move) {
+      hint_.selStart = c.selectionStart();
+      hint_.selEnd = c.selectionEnd();
+    }
+    hint_.inserts = true;
+    hint_.text = std::move(units);
+    hint_.insertAt = c.selectionStart();
+    change(c);
+    setTextCursor(c);
+    ensureCursorVisible();
+  }
+  // The hint lives while the outermost event that makes the change is handled: a drop's change
+  // is told when the drop ends, after the text was put in.
+  struct Scope {
     PagedTextEdit& edit;
-    KeepInserting(PagedTextEdit& e, const QString& text) : edit(e) { edit.inserting_ = text; }
-    ~KeepInserting() { edit.inserting_.clear(); }
+    explicit Scope(PagedTextEdit& e) : edit(e) {
+      if (edit.depth_++ > 0) return;
+      edit.hint_ = EditHint{};
+      const QTextCursor c = edit.textCursor();
+      edit.hint_.selStart = c.selectionStart();
+      edit.hint_.selEnd = c.selectionEnd();
+    }
+    ~Scope() {
+      if (--edit.depth_ == 0) edit.hint_ = EditHint{};
+    }
   };
-  QString inserting_;
+  EditHint hint_;
+  int depth_ = 0;
 };
 
 // Where the text's long lines are cut: positions before which a piece starts, ascending,
@@ -133,38 +284,15 @@ std::vector<int> SoftCuts(const std::u16string& text) {
 // U+FDD0 or U+FDD1), or for nothing at a cut of a long line.
 class PositionMap {
  public:
-  // From the ui text and its cuts.
-  void Build(const std::u16string& text, const std::vector<int>& cuts) {
-    blocks_.clear();
-    const int n = static_cast<int>(text.size());
-    auto at = [&](int i) { return text[static_cast<size_t>(i)]; };
-    int start = 0, qt = 0;
-    size_t c = 0;
-    for (;;) {
-      const int nextCut = c < cuts.size() ? cuts[c] : n + 1;
-      int j = start;
-      while (j < n && j < nextCut && !BreaksBlock(at(j))) ++j;
-      Block b{start, qt, j - start, {}, 0};
-      if (j == nextCut) ++c;  // a cut: the next block starts with the character at j
-      else if (j < n) {
-        b.sep[b.sepLen++] = at(j);
-        if (at(j) == u'\r' && j + 1 < n && at(j + 1) == u'\n') b.sep[b.sepLen++] = u'\n';
-      }
-      blocks_.push_back(b);
-      qt += j - start + 1;
-      if (j >= n) break;
-      start = j + b.sepLen;
-    }
-  }
   // From the document, whose breaks stand for CR LF but at a block marked as ending in a cut.
   void Build(const QTextDocument& doc) {
     blocks_.clear();
     int ui = 0, qt = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-      Block k{ui, qt, b.length() - 1, {}, 0};
-      if (b.next().isValid() && b.userState() != kSoftEnd) k.sep[0] = u'\r', k.sep[1] = u'\n', k.sepLen = 2;
+      Block k{ui, qt, b.length() - 1, 0};
+      if (b.next().isValid()) k.brk = b.userState() == kSoftEnd ? kCut : kCrLf;
       blocks_.push_back(k);
-      ui += k.len + k.sepLen;
+      ui += k.len + BreakLength(k.brk);
       qt += k.len + 1;
     }
   }
@@ -176,88 +304,107 @@ class PositionMap {
     int d = pos - b->ui;
     return d <= b->len ? b->qt + d : b->qt + b->len + 1;
   }
-  // Block k of the document ends in a cut, not in a line break.
-  bool CutAfter(size_t k) const { return k + 1 < blocks_.size() && blocks_[k].sepLen == 0; }
   int ToUi(int pos) const {
     const Block* b = find(pos, &Block::qt);
     if (!b) return pos;
     return b->ui + std::min(pos - b->qt, b->len);
   }
-
-  // The change the document reports (`added` positions from `from` in place of `removed`), as
-  // a change of the ui text: the code units from `at` (`length` of them) that `text` replaces.
-  // The breaks the change made stand for the breaks of `inserted`, what the user was
-  // inserting, in order (a line break, typed or pasted, for CR LF), or for CR LF when they do
-  // not match it. False when the document does not hold what the map says it held.
-  struct UiChange {
-    int at = 0, length = 0;
-    std::u16string text;
-  };
-  bool Follow(const QTextDocument& doc, int from, int removed, int added, const QString& inserted, UiChange& out) {
-    if (blocks_.empty()) return false;
-    const Block& tail = blocks_.back();
-    if (from < 0 || removed < 0 || from + removed > tail.qt + tail.len) return false;
-    const size_t i0 = index(from, &Block::qt), i1 = index(from + removed, &Block::qt);
-    out.at = ToUi(from);
-    out.length = ToUi(from + removed) - out.at;
-    out.text.clear();
-
-    std::vector<Block> made;
-    const QTextBlock first = doc.findBlock(from), last = doc.findBlock(from + added);
-    if (!first.isValid() || !last.isValid() || first.position() != blocks_[i0].qt) return false;
-    const std::vector<std::u16string> breaks = Breaks(inserted);
-    const size_t madeBreaks = static_cast<size_t>(last.blockNumber() - first.blockNumber());
-    int ui = blocks_[i0].ui;
-    for (QTextBlock b = first;; b = b.next()) {
-      Block k{ui, b.position(), b.length() - 1, {}, 0};
-      if (b == last) {
-        std::copy(std::begin(blocks_[i1].sep), std::end(blocks_[i1].sep), std::begin(k.sep));
-        k.sepLen = blocks_[i1].sepLen;
-      } else {
-        const std::u16string brk = breaks.size() == madeBreaks ? breaks[made.size()] : u"\r\n";
-        std::copy(brk.begin(), brk.end(), std::begin(k.sep));
-        k.sepLen = static_cast<int>(brk.size());
-      }
-      // What of this block lies in the change: its text, then its break.
-      const int a = std::max(from, k.qt), z = std::min(from + added, k.qt + k.len);
-      if (z > a) {
-        const QString t = b.text().mid(a - k.qt, z - a);
-        out.text.append(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
-      }
-      if (b != last) out.text.append(k.sep, static_cast<size_t>(k.sepLen));
-      made.push_back(k);
-      ui += k.len + k.sepLen;
-      if (b == last) break;
+  // One empty block, for Replace to fill.
+  void Clear() { blocks_.assign(1, Block{0, 0, 0, 0}); }
+  // Adds a slice at the end: the last block goes on with the slice's first line. The map's ui
+  // positions count from `offset` in `text`.
+  void AppendSlice(const std::u16string& text, int offset, const Units& slice) {
+    const Block last = blocks_.back();
+    Units units(text.begin() + offset + last.ui, text.begin() + offset + last.ui + last.len);
+    units.insert(units.end(), slice.begin(), slice.end());
+    Replace(blocks_.size() - 1, blocks_.size() - 1, units);
+  }
+  // The text of `tail` follows: its first block goes on with the last block here.
+  void Join(const PositionMap& tail) {
+    Block& last = blocks_.back();
+    const int ui = last.ui + last.len, qt = last.qt + last.len;
+    last.len += tail.blocks_[0].len;
+    last.brk = tail.blocks_[0].brk;
+    blocks_.reserve(blocks_.size() + tail.blocks_.size());
+    for (size_t k = 1; k < tail.blocks_.size(); ++k) {
+      Block b = tail.blocks_[k];
+      b.ui += ui;
+      b.qt += qt;
+      blocks_.push_back(b);
     }
-    const int dQt = added - removed, dUi = static_cast<int>(out.text.size()) - out.length;
+  }
+  // Block k of the document ends in a cut, not in a line break.
+  bool CutAfter(size_t k) const { return k + 1 < blocks_.size() && blocks_[k].brk == kCut; }
+  size_t Count() const { return blocks_.size(); }
+  // The document's length, its last paragraph end left out, and the ui text's.
+  int QtLength() const { return blocks_.empty() ? 0 : blocks_.back().qt + blocks_.back().len; }
+  int UiLength() const { return blocks_.empty() ? 0 : blocks_.back().ui + blocks_.back().len; }
+  size_t BlockAtQt(int pos) const { return index(pos, &Block::qt); }
+  size_t BlockAtUi(int pos) const { return index(pos, &Block::ui); }
+  int QtStart(size_t k) const { return blocks_[k].qt; }
+  int QtEnd(size_t k) const { return blocks_[k].qt + blocks_[k].len; }
+  int UiStart(size_t k) const { return blocks_[k].ui; }
+  int UiEnd(size_t k) const { return blocks_[k].ui + blocks_[k].len; }
+  int BreakAfter(size_t k) const { return blocks_[k].brk; }
+
+  // The old document's positions [a, b) as units, from the ui text.
+  Units UnitsOf(const std::u16string& text, int a, int b) const {
+    Units out;
+    if (b <= a) return out;
+    out.reserve(static_cast<size_t>(b - a));
+    for (size_t k = index(a, &Block::qt); k < blocks_.size() && a < b; ++k) {
+      const Block& blk = blocks_[k];
+      const int end = std::min(b, blk.qt + blk.len);
+      for (; a < end; ++a) out.push_back(text[static_cast<size_t>(blk.ui + a - blk.qt)]);
+      if (a < b && a == blk.qt + blk.len) {
+        out.push_back(blk.brk);
+        ++a;
+      }
+    }
+    return out;
+  }
+
+  // Blocks i0 to i1 (their texts, not the break after i1) become `units`; the last of the
+  // new blocks keeps block i1's break. Returns the ui text that the old blocks' texts and
+  // breaks from the start of i0 to the end of i1's text become. A lone CR that would come to
+  // stand before a lone LF, making one line break of two, becomes CR LF (the caller takes a
+  // block that ends in a lone CR into the blocks it replaces).
+  std::u16string Replace(size_t i0, size_t i1, Units& units) {
+    const Block first = blocks_[i0], last = blocks_[i1];
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (units[i] == kNew) units[i] = kCrLf;
+      const int next = i + 1 < units.size() ? units[i + 1] : last.brk;
+      if (units[i] == kCr && next == kLf) units[i] = kCrLf;
+    }
+    std::vector<Block> made;
+    std::u16string out;
+    out.reserve(units.size() + 16);
+    Block cur{first.ui, first.qt, 0, 0};
+    for (int u : units) {
+      if (u >= 0) {
+        out += static_cast<char16_t>(u);
+        ++cur.len;
+        continue;
+      }
+      cur.brk = u;
+      made.push_back(cur);
+      out += BreakText(u);
+      cur = Block{cur.ui + cur.len + BreakLength(u), cur.qt + cur.len + 1, 0, 0};
+    }
+    cur.brk = last.brk;
+    made.push_back(cur);
+    const int dUi = (cur.ui + cur.len) - (last.ui + last.len), dQt = (cur.qt + cur.len) - (last.qt + last.len);
     for (size_t k = i1 + 1; k < blocks_.size(); ++k) blocks_[k].qt += dQt, blocks_[k].ui += dUi;
     blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(i0), blocks_.begin() + static_cast<std::ptrdiff_t>(i1) + 1);
     blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(i0), made.begin(), made.end());
-    // The document marks the blocks that end in a cut, for reading it whole.
-    QTextBlock b = first;
-    for (size_t k = i0; k < i0 + made.size() && b.isValid(); ++k, b = b.next())
-      b.setUserState(CutAfter(k) ? kSoftEnd : -1);
-    const Block& end = blocks_.back();
-    return static_cast<int>(blocks_.size()) == doc.blockCount() && end.qt + end.len + 1 == doc.characterCount();
+    return out;
   }
 
  private:
   struct Block {
     int ui, qt, len;  // starts, length of the text
-    char16_t sep[2];  // what the break after it stands for in the ui text
-    int sepLen;
+    int brk;          // what the break after it stands for in the ui text (0 after the last)
   };
-  // The breaks between blocks that a text makes in the document, as the ui text keeps them.
-  static std::vector<std::u16string> Breaks(const QString& text) {
-    std::vector<std::u16string> out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const char16_t ch = text[i].unicode();
-      if (!BreaksBlock(ch)) continue;
-      if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      out.push_back(ch == u'\r' || ch == u'\n' ? u"\r\n" : std::u16string(1, ch));
-    }
-    return out;
-  }
   size_t index(int pos, int Block::*key) const {
     auto it = std::upper_bound(blocks_.begin(), blocks_.end(), pos, [key](int p, const Block& b) { return p < b.*key; });
     return it == blocks_.begin() ? 0 : static_cast<size_t>(it - blocks_.begin()) - 1;
@@ -266,22 +413,80 @@ class PositionMap {
   std::vector<Block> blocks_;
 };
 
-// The text of a stretch of the ui text for the document: line breaks as the document's, a
-// break at every cut.
-QString DocumentText(const std::u16string& text, int from, int to, const std::vector<int>& cuts) {
-  QString s;
-  s.reserve(to - from + 16);
-  auto cut = std::upper_bound(cuts.begin(), cuts.end(), from);
-  for (int i = from; i < to; ++i) {
-    if (cut != cuts.end() && *cut == i) {
-      s += QChar('\n');
-      ++cut;
+// The document's positions [a, b) as units, its breaks kNew.
+Units DocumentUnits(const QTextDocument& doc, int a, int b) {
+  Units out;
+  if (b <= a) return out;
+  out.reserve(static_cast<size_t>(b - a));
+  for (QTextBlock blk = doc.findBlock(a); blk.isValid() && a < b; blk = blk.next()) {
+    const QString t = blk.text();
+    const int start = blk.position(), end = std::min(b, start + static_cast<int>(t.size()));
+    for (; a < end; ++a) out.push_back(t[a - start].unicode());
+    if (a < b && a == start + t.size()) {
+      out.push_back(kNew);
+      ++a;
     }
-    char16_t ch = text[static_cast<size_t>(i)];
-    if (ch == u'\r' && i + 1 < to && text[static_cast<size_t>(i + 1)] == u'\n') continue;  // CR LF: one break
-    s += BreaksBlock(ch) ? QChar('\n') : QChar(ch);
   }
-  return s;
+  return out;
+}
+
+// The same text: a character, or a break of the old text against one of the new.
+bool Same(int old, int now) { return old >= 0 ? old == now : now < 0; }
+
+// What the document's range, whose old content is `old` and new content `now`, stands for in
+// the ui text: `now` with the meaning of each of its breaks. The change is told by the text
+// itself: what the user put in, where the hint knows it, else what really differs between the
+// two; the breaks that stay keep their meaning, the new ones take that of what was put in.
+Units Resolve(const Units& old, const Units& now, int from, const EditHint* hint) {
+  if (hint && hint->inserts && hint->insertAt >= 0 && hint->selStart >= from &&
+      hint->selEnd <= from + static_cast<int>(old.size()) && hint->selStart <= hint->selEnd) {
+    // The old text, the selection taken out and what went in put in where it went.
+    Units guess(old.begin(), old.begin() + (hint->selStart - from));
+    guess.insert(guess.end(), old.begin() + (hint->selEnd - from), old.end());
+    const int at = hint->insertAt - from;
+    if (at >= 0 && at <= static_cast<int>(guess.size())) {
+      guess.insert(guess.begin() + at, hint->text.begin(), hint->text.end());
+      if (guess.size() == now.size() && std::equal(guess.begin(), guess.end(), now.begin(), [](int g, int n) { return Same(g, n); }))
+        return guess;
+    }
+  }
+  // Otherwise what the two have in common at their ends stays. The hint bounds it: what was
+  // selected, and what was put in, is the change.
+  const int nOld = static_cast<int>(old.size()), nNew = static_cast<int>(now.size());
+  int maxPrefix = std::min(nOld, nNew), maxSuffixOld = nOld, maxSuffixNew = nNew;
+  if (hint && hint->selStart >= from && !hint->move) {
+    maxPrefix = std::min(maxPrefix, hint->selStart - from);
+    if (hint->selEnd >= hint->selStart) maxSuffixOld = std::max(0, from + nOld - hint->selEnd);
+  }
+  if (hint && hint->inserts && hint->insertAt >= from) {
+    maxPrefix = std::min(maxPrefix, hint->insertAt - from);
+    maxSuffixNew = std::max(0, from + nNew - hint->insertAt - static_cast<int>(hint->text.size()));
+  }
+  int prefix = 0, suffix = 0;
+  auto trimFront = [&] {
+    while (prefix < maxPrefix && prefix < nOld - suffix && prefix < nNew - suffix && Same(old[prefix], now[prefix])) ++prefix;
+  };
+  auto trimBack = [&] {
+    while (suffix < maxSuffixOld && suffix < maxSuffixNew && suffix < nOld - prefix && suffix < nNew - prefix &&
+           Same(old[nOld - 1 - suffix], now[nNew - 1 - suffix]))
+      ++suffix;
+  };
+  // Backspace takes away what is before the caret: the text after it stays first.
+  if (hint && hint->backspace) trimBack(), trimFront();
+  else trimFront(), trimBack();
+  Units out(now);
+  for (int i = 0; i < prefix; ++i) out[i] = old[i];
+  for (int i = 0; i < suffix; ++i) out[nNew - 1 - i] = old[nOld - 1 - i];
+  // The new breaks in between are those of what was put in, when they are as many.
+  std::vector<int> kinds;
+  if (hint && hint->inserts)
+    for (int u : hint->text)
+      if (u < 0) kinds.push_back(u);
+  const int made = static_cast<int>(std::count_if(out.begin() + prefix, out.end() - suffix, [](int u) { return u < 0; }));
+  size_t k = 0;
+  for (int i = prefix; i < nNew - suffix; ++i)
+    if (out[i] < 0) out[i] = static_cast<int>(kinds.size()) == made ? kinds[k++] : kCrLf;
+  return out;
 }
 
 // The text the document holds, as the ui text: CR LF between lines, nothing at a cut.
@@ -304,9 +509,20 @@ class RichEditBinding : public Binding {
     fit_->setSingleShot(true);
     fit_->setInterval(50);
     QObject::connect(fit_, &QTimer::timeout, edit, [this] { fitPages(); });
+    fill_ = new QTimer(edit);
+    fill_->setSingleShot(true);
+    fill_->setInterval(0);
+    QObject::connect(fill_, &QTimer::timeout, edit, [this] { fillStep(); });
     edit->afterResize = [this] {
       fit_->start();
       overlay();
+    };
+    edit->selectedNotes = [this] {
+      const QTextCursor cur = edit_->textCursor();
+      const int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
+      const std::u16string& t = rich_.Text();
+      if (b > static_cast<int>(t.size()) || a > b) return cur.selection().toPlainText();
+      return QString::fromUtf16(t.data() + a, b - a);
     };
     QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
     QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
@@ -322,7 +538,7 @@ class RichEditBinding : public Binding {
 
  protected:
   void userSelected() {
-    if (fe_.Syncing() || typing_) return;
+    if (fe_.Syncing() || typing_ || swapping_) return;
     QTextCursor cur = edit_->textCursor();
     int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
     if (a == rich_.SelStart() && b - a == rich_.SelLength()) return;
@@ -330,27 +546,111 @@ class RichEditBinding : public Binding {
     selLength_ = b - a;
     fe_.Deliver([&] { rich_.UserSelect(a, b - a); });
   }
-  // The user typed, deleted, pasted or dropped: the change the document reports is made in
-  // the ui text in the same place, whatever the size of the text. A line break typed or
-  // pasted inside a block that ends in a cut splits it: the new breaks are what was inserted,
-  // and the cut ends the last of the pieces, where it stands now.
+
+  // The user typed, deleted, pasted, dropped or composed: the document's change is read as a
+  // change of the ui text from the text itself. The lines it touches are compared, as the ui
+  // text held them and as the document holds them now; what differs is made in the ui text,
+  // and a line break the user did not touch keeps its own character.
   void userChanged(int from, int removed, int added) {
-    if (fe_.Syncing() || rich_.ReadOnly || (removed == 0 && added == 0)) return;
+    if (fe_.Syncing() || rich_.ReadOnly || formatting_ || swapping_) return;
     QTextDocument* doc = edit_->document();
-    PositionMap::UiChange change;
-    if (!map_.Follow(*doc, from, removed, added, edit_->Inserting(), change)) {
-      // Not what the map knew: the document is read whole, its breaks as line breaks.
-      map_.Build(*doc);
-      change = {0, static_cast<int>(rich_.Text().size()), WidgetText(*doc)};
+    const int oldLength = map_.QtLength(), newLength = doc->characterCount() - 1;
+    // The range told may run past the end, into the document's last paragraph end.
+    const int over = std::max({0, from + removed - oldLength, from + added - newLength});
+    removed -= over;
+    added -= over;
+    if (from < 0 || removed < 0 || added < 0 || from > oldLength || map_.Count() == 0) {
+      from = 0, removed = oldLength, added = newLength;  // not what the map knew: all of it
     }
+    const EditHint* hint = edit_->Hint();
+    if (!follow(from, removed, added, hint)) {
+      // The blocks do not add up as the change says: the whole text is compared.
+      if (!follow(0, oldLength, newLength, hint)) {
+        const int shown = map_.UiLength();
+        map_.Build(*doc);
+        replay(0, oldLength, newLength);
+        deliver(0, shown, WidgetText(*doc));
+        return;
+      }
+    }
+    keepFormat(from, added);
+  }
+
+  // The document's change at `from` (`removed` positions replaced by `added`) made in the ui
+  // text and the map; false when the document does not hold what the map and the change say.
+  bool follow(int from, int removed, int added, const EditHint* hint) {
+    QTextDocument* doc = edit_->document();
+    const std::u16string& text = rich_.Text();
+    size_t i0 = map_.BlockAtQt(from);
+    const size_t i1 = map_.BlockAtQt(from + removed);
+    // A lone CR before the lines is taken in: a lone LF may come to follow it.
+    if (i0 > 0 && map_.BreakAfter(i0 - 1) == kCr) --i0;
+    const int q0 = map_.QtStart(i0), q1 = map_.QtEnd(i1);
+    Units now = map_.UnitsOf(text, q0, from);
+    const Units old = map_.UnitsOf(text, from, from + removed);
+    const Units made = Resolve(old, DocumentUnits(*doc, from, from + added), from, hint);
+    if (static_cast<int>(made.size()) != added) return false;
+    now.insert(now.end(), made.begin(), made.end());
+    const Units after = map_.UnitsOf(text, from + removed, q1);
+    now.insert(now.end(), after.begin(), after.end());
+    // The document must hold the new blocks where the map puts them.
+    const int breaks = static_cast<int>(std::count_if(now.begin(), now.end(), [](int u) { return u < 0; }));
+    const QTextBlock first = doc->findBlock(q0);
+    if (!first.isValid() || first.position() != q0 ||
+        doc->blockCount() != static_cast<int>(map_.Count()) - static_cast<int>(i1 - i0) + breaks)
+      return false;
+    const int ui0 = map_.UiStart(i0), ui1 = map_.UiEnd(i1);
+    const std::u16string put = map_.Replace(i0, i1, now);
+    // The document marks the blocks that end in a cut, for reading it whole.
+    QTextBlock b = first;
+    for (size_t k = i0; k <= i0 + static_cast<size_t>(breaks) && b.isValid(); ++k, b = b.next())
+      b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
+    // Only what really differs is changed: the rest of the lines is the same text.
+    size_t head = 0, tail = 0;
+    const size_t was = static_cast<size_t>(ui1 - ui0);
+    while (head < was && head < put.size() && text[static_cast<size_t>(ui0) + head] == put[head]) ++head;
+    while (tail < was - head && tail < put.size() - head && text[static_cast<size_t>(ui1) - 1 - tail] == put[put.size() - 1 - tail]) ++tail;
+    replay(from, removed, added);
+    deliver(ui0 + static_cast<int>(head), static_cast<int>(was - head - tail), put.substr(head, put.size() - head - tail));
+    return true;
+  }
+
+  // The change, with the caret where the widget has it, to the ui text. A change that alters
+  // nothing leaves the text's version as it was.
+  void deliver(int at, int length, const std::u16string& inserted) {
     QTextCursor cur = edit_->textCursor();
-    int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
+    const int a = map_.ToUi(cur.selectionStart()), b = map_.ToUi(cur.selectionEnd());
     selStart_ = a;
     selLength_ = b - a;
     typing_ = true;
-    typedVersion_ = rich_.TextVersion() + 1;
-    fe_.Deliver([&] { rich_.UserReplace(change.at, change.length, change.text, a, b - a); });
+    const std::uint64_t before = rich_.TextVersion();
+    // Only a change makes a new version: the program's next change is then one of its own.
+    if (length > 0 || !inserted.empty()) typedVersion_ = before + 1;
+    fe_.Deliver([&] { rich_.UserReplace(at, length, inserted, a, b - a); });
     typing_ = false;
+  }
+
+  // Every line keeps the text's direction and alignment, whatever way it was made.
+  QTextBlockFormat lineFormat() const {
+    QTextBlockFormat block;
+    block.setLayoutDirection(rich_.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    block.setAlignment(ToQAlign(rich_.Alignment));
+    return block;
+  }
+  void keepFormat(int from, int added) {
+    QTextDocument* doc = edit_->document();
+    const QTextBlockFormat want = lineFormat();
+    const QTextBlock end = doc->findBlock(from + added);
+    formatting_ = true;
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+      const QTextBlockFormat f = b.blockFormat();
+      if (f.layoutDirection() != want.layoutDirection() || f.alignment() != want.alignment()) {
+        QTextCursor c(b);
+        c.mergeBlockFormat(want);
+      }
+      if (b == end) break;
+    }
+    formatting_ = false;
   }
 
   // The text's own format, and a coloured run's.
@@ -409,11 +709,131 @@ class RichEditBinding : public Binding {
     edit_->setExtraSelections(on);
   }
 
+  // The program's last change of the text, made in the document where it falls: the lines it
+  // touches are written anew. False when it cannot be (the document is then built anew).
+  bool followProgram() {
+    const ui::RichEdit::Splice& sp = rich_.LastSplice();
+    const std::u16string& text = rich_.Text();
+    const int at = static_cast<int>(sp.at), removed = static_cast<int>(sp.removed), added = static_cast<int>(sp.added);
+    if (map_.Count() == 0 || at + removed > map_.UiLength() ||
+        static_cast<int>(text.size()) != map_.UiLength() + filled_ + pending_ - removed + added)
+      return false;
+    // A long new text is built anew: its long lines are cut.
+    if (added > kLongLine) return false;
+    const size_t i0 = map_.BlockAtUi(at);
+    size_t i1 = map_.BlockAtUi(at + removed);
+    if (at + removed > map_.UiEnd(i1)) {  // inside a line break: the line after it is touched too
+      if (++i1 >= map_.Count()) return false;
+    }
+    const int ui0 = map_.UiStart(i0), ui1 = map_.UiEnd(i1) + added - removed;
+    // A lone LF that would come to stand after a lone CR: the text reads otherwise now.
+    if (ui0 > 0 && text[static_cast<size_t>(ui0) - 1] == u'\r' && ui0 < static_cast<int>(text.size()) &&
+        text[static_cast<size_t>(ui0)] == u'\n')
+      return false;
+    Units units;
+    units.reserve(static_cast<size_t>(ui1 - ui0));
+    for (size_t i = static_cast<size_t>(ui0); i < static_cast<size_t>(ui1);) {
+      if (!BreaksBlock(text[i])) {
+        units.push_back(text[i++]);
+        continue;
+      }
+      int length = 1;
+      units.push_back(BreakAt(text, i, &length));
+      i += static_cast<size_t>(length);
+    }
+    if (!units.empty() && units.back() == kCr && map_.BreakAfter(i1) == kLf) return false;
+    QTextDocument* doc = edit_->document();
+    const int q0 = map_.QtStart(i0), q1 = map_.QtEnd(i1);
+    QString put;
+    put.reserve(static_cast<qsizetype>(units.size()));
+    for (int u : units) put += u >= 0 ? QChar(static_cast<char16_t>(u)) : QChar('\n');
+    const std::u16string expect = text.substr(static_cast<size_t>(ui0), static_cast<size_t>(ui1 - ui0));
+    QTextCursor cur(doc);
+    cur.setPosition(q0);
+    cur.setPosition(q1, QTextCursor::KeepAnchor);
+    cur.insertText(put, plainFormat());
+    replay(q0, q1 - q0, static_cast<int>(put.size()));
+    const size_t count = map_.Count();
+    const std::u16string got = map_.Replace(i0, i1, units);
+    const int breaks = static_cast<int>(std::count_if(units.begin(), units.end(), [](int u) { return u < 0; }));
+    if (got != expect || doc->blockCount() != static_cast<int>(count - (i1 - i0)) + breaks ||
+        map_.QtLength() != doc->characterCount() - 1)
+      return false;
+    QTextBlock b = doc->findBlock(q0);
+    for (size_t k = i0; k <= i0 + static_cast<size_t>(breaks) && b.isValid(); ++k, b = b.next()) {
+      b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
+      if (b.blockFormat().layoutDirection() != lineFormat().layoutDirection()) QTextCursor(b).mergeBlockFormat(lineFormat());
+    }
+    return true;
+  }
+
+  // A large text goes into a document of its own in slices, between events, while the window
+  // shows its first slice: the toolkit lays a document out as it grows, and a growing shown
+  // document would be laid out whole again and again. Once the whole text is in it, that
+  // document takes the place of the shown one and is laid out as it is shown. Meanwhile the
+  // user edits what is shown, and each change is made in the document being filled as well.
+  // The notes not yet in it are the last `pending_` code units of the text.
+  static constexpr int kFirstSlice = 1 << 18;
+  static constexpr int kSlice = 1 << 20;
+  // Where a slice from `from` of about `want` code units ends: after a line break, or, in a
+  // line longer than that, anywhere but inside a surrogate pair.
+  static int SliceEnd(const std::u16string& text, int from, int want) {
+    const int n = static_cast<int>(text.size());
+    if (n - from <= want) return n;
+    const int start = from + want, limit = std::min(n, start + kLongLine);
+    for (int j = start; j < limit; ++j)
+      if (BreaksBlock(text[static_cast<size_t>(j)])) {
+        int length = 1;
+        BreakAt(text, static_cast<size_t>(j), &length);
+        return j + length;
+      }
+    if (limit == n) return n;
+    return QChar::isHighSurrogate(text[static_cast<size_t>(start) - 1]) ? start - 1 : start;
+  }
+  // The slice [from, to) in units, its long lines cut.
+  static Units SliceUnits(const std::u16string& text, int from, int to) {
+    const std::vector<int> cuts = SoftCuts(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    Units units;
+    units.reserve(static_cast<size_t>(to - from) + cuts.size());
+    auto cut = cuts.begin();
+    for (int i = from; i < to;) {
+      if (cut != cuts.end() && *cut + from == i) {
+        units.push_back(kCut);
+        ++cut;
+      }
+      const char16_t ch = text[static_cast<size_t>(i)];
+      if (!BreaksBlock(ch)) {
+        units.push_back(ch);
+        ++i;
+        continue;
+      }
+      int length = 1;
+      units.push_back(BreakAt(text, static_cast<size_t>(i), &length));
+      i += length;
+    }
+    return units;
+  }
+  static QString DocumentString(const Units& units) {
+    QString s;
+    s.reserve(static_cast<qsizetype>(units.size()));
+    for (int u : units) s += u >= 0 ? QChar(static_cast<char16_t>(u)) : QChar('\n');
+    return s;
+  }
+  // Marks the blocks from the one at `position` that end in a cut, `count` of them.
+  void markCuts(int position, size_t first, size_t count) {
+    QTextBlock b = edit_->document()->findBlock(position);
+    for (size_t k = first; k < first + count && b.isValid(); ++k, b = b.next())
+      if (map_.CutAfter(k) || b.userState() == kSoftEnd) b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
+  }
+
   void rebuild() {
     QTextDocument* doc = edit_->document();
     const std::u16string& text = rich_.Text();
-    const std::vector<int> cuts = SoftCuts(text);
-    map_.Build(text, cuts);
+    const int end = SliceEnd(text, 0, kFirstSlice);
+    Units units = SliceUnits(text, 0, end);
+    map_.Clear();
+    map_.Replace(0, 0, units);
+    pending_ = static_cast<int>(text.size()) - end;
     const QTextCharFormat plain = plainFormat();
     // The old text's runs go first: drawn on the new text they would fall on other letters, or
     // past its end.
@@ -423,19 +843,112 @@ class RichEditBinding : public Binding {
     doc->clear();
     QTextCursor cur(doc);
     cur.beginEditBlock();
-    QTextBlockFormat block;
-    block.setLayoutDirection(rich_.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    block.setAlignment(ToQAlign(rich_.Alignment));
-    cur.setBlockFormat(block);
-    if (!text.empty()) cur.insertText(DocumentText(text, 0, static_cast<int>(text.size()), cuts), plain);
+    cur.setBlockFormat(lineFormat());
+    if (!units.empty()) cur.insertText(DocumentString(units), plain);
     cur.endEditBlock();
-    if (!cuts.empty()) {
-      size_t k = 0;
-      for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++k)
-        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
-    }
+    markCuts(0, 0, map_.Count());
     rebuilding_ = false;
     recolour();
+    delete next_;
+    next_ = nullptr;
+    if (pending_ > 0) {
+      next_ = new QTextDocument(edit_);
+      next_->setUndoRedoEnabled(false);
+      next_->setDefaultFont(doc->defaultFont());
+      next_->setDocumentMargin(doc->documentMargin());
+      QTextCursor c(next_);
+      c.setBlockFormat(lineFormat());
+      c.insertText(DocumentString(units), plain);
+      tail_.Clear();
+      filled_ = 0;
+      fill_->start();
+    }
+  }
+
+  // The next slice of the notes, at the end of the document being filled; the last one puts
+  // that document in the window.
+  void fillStep() {
+    if (!next_) return;
+    const std::u16string& text = rich_.Text();
+    const int tail = map_.UiLength();  // where the part not shown starts in the notes
+    if (tail + filled_ + pending_ != static_cast<int>(text.size())) {
+      rebuild();
+      return;
+    }
+    const int from = tail + filled_, to = SliceEnd(text, from, kSlice);
+    const Units slice = SliceUnits(text, from, to);
+    QTextCursor cur(next_);
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(DocumentString(slice), plainFormat());
+    tail_.AppendSlice(text, tail, slice);
+    filled_ += to - from;
+    pending_ -= to - from;
+    if (pending_ > 0) fill_->start();
+    else showNext();
+  }
+
+  // The change the shown document just had, from `from` (`removed` positions replaced by the
+  // shown document's `added` ones from there), made in the document being filled.
+  void replay(int from, int removed, int added) {
+    if (!next_) return;
+    QTextCursor c(next_);
+    c.setPosition(from);
+    c.setPosition(from + removed, QTextCursor::KeepAnchor);
+    c.insertText(DocumentString(DocumentUnits(*edit_->document(), from, from + added)), plainFormat());
+  }
+
+  void showNext() {
+    QTextDocument* doc = next_;
+    next_ = nullptr;
+    map_.Join(tail_);
+    tail_.Clear();
+    filled_ = 0;
+    if (doc->blockCount() != static_cast<int>(map_.Count()) || doc->characterCount() - 1 != map_.QtLength()) {
+      // Not what the map says: the whole text is built in the window.
+      delete doc;
+      wholeText();
+      return;
+    }
+    const QTextCursor was = edit_->textCursor();
+    const int anchor = was.anchor(), position = was.position();
+    const int scroll = edit_->verticalScrollBar()->value();
+    QPointer<QTextDocument> shown = edit_->document();
+    swapping_ = true;
+    // The cut blocks are marked in the new document before it is shown.
+    {
+      QTextBlock b = doc->begin();
+      for (size_t k = 0; k < map_.Count() && b.isValid(); ++k, b = b.next())
+        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
+    }
+    edit_->setDocument(doc);
+    QObject::connect(doc, &QTextDocument::contentsChange, edit_,
+                     [this](int from, int removed, int added) { userChanged(from, removed, added); });
+    if (shown && shown != doc) shown->deleteLater();
+    QTextCursor c(doc);
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+    edit_->verticalScrollBar()->setValue(scroll);
+    swapping_ = false;
+    fit_->start();
+    overlay();
+  }
+
+  // The whole text in the window at once (when the slices went wrong).
+  void wholeText() {
+    QTextDocument* doc = edit_->document();
+    const std::u16string& text = rich_.Text();
+    Units units = SliceUnits(text, 0, static_cast<int>(text.size()));
+    map_.Clear();
+    map_.Replace(0, 0, units);
+    pending_ = 0;
+    rebuilding_ = true;
+    doc->clear();
+    QTextCursor cur(doc);
+    cur.setBlockFormat(lineFormat());
+    if (!units.empty()) cur.insertText(DocumentString(units), plainFormat());
+    markCuts(0, 0, map_.Count());
+    rebuilding_ = false;
   }
 
   // Tall pages for a wrapped text that the default pages cannot hold, the default otherwise.
@@ -483,15 +996,18 @@ class RichEditBinding : public Binding {
       const bool sameText = !force && textVersion_ == rich_.TextVersion();
       // What the user typed is already in the widget, unless it still shows colours the text
       // no longer has.
-      const bool typed = !force && rich_.TextVersion() == typedVersion_ && shownRuns_.empty() && rich_.Runs().empty();
+      const bool plain = shownRuns_.empty() && rich_.Runs().empty();
+      const bool typed = !force && rich_.TextVersion() == typedVersion_ && plain;
+      // One change of the program's own (a paste, a cut, an undo) is made in place.
+      const bool followed = !force && !typed && !sameText && plain && rich_.TextVersion() == textVersion_ + 1 &&
+                            followProgram();
       textVersion_ = rich_.TextVersion();
       runsVersion_ = rich_.RunsVersion();
       if (sameText) recolour();
-      else if (!typed) rebuild();
+      else if (!typed && !followed) rebuild();
     }
-    // After the text, before the caret is brought into view: how it wraps depends on it.
-    const double wrappedHeight = WrappedHeight(*edit_->document(), edit_->width());
-    auto wrap = rich_.WordWrap && wrappedHeight < kTallPage * 0.8 ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
+    // Before the caret is brought into view: how it wraps depends on it.
+    auto wrap = rich_.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
     if (edit_->lineWrapMode() != wrap) edit_->setLineWrapMode(wrap);
     if (edit_->document()->pageSize().height() != pageHeight()) fit_->start();
     if (textChanged || selStart_ != rich_.SelStart() || selLength_ != rich_.SelLength()) {
@@ -517,6 +1033,13 @@ class RichEditBinding : public Binding {
   std::vector<ui::TextRun> shownRuns_;  // the coloured runs the widget shows
   int selStart_ = -1, selLength_ = -1;
   bool hide_ = false, border_ = false, typing_ = false;
+  bool formatting_ = false;  // the lines' format is being put back
+  bool swapping_ = false;    // the filled document takes the shown one's place
+  int pending_ = 0;          // code units at the end of the notes not yet in next_
+  int filled_ = 0;           // code units after the shown ones already in next_
+  QTextDocument* next_ = nullptr;  // the document being filled
+  PositionMap tail_;         // next_'s blocks after the shown ones, from the shown text's end
+  QTimer* fill_;             // adds the next slice
 };
 
 }  // namespace

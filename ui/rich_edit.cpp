@@ -11,6 +11,7 @@
 namespace ui {
 
 void RichEdit::SetText(std::u16string text) {
+  const size_t old = text_.size();
   // Undo still goes back to the text as it was before the user's last change.
   if (hasUndo_) {
     std::u16string before = std::move(text_);
@@ -18,15 +19,17 @@ void RichEdit::SetText(std::u16string text) {
     undo_ = Change{0, text.size(), std::move(before), undo_.caret};
   }
   text_ = std::move(text);
-  replace(0, 0, {}, false);
+  const Splice whole{0, old, text_.size()};
+  replace(0, 0, {}, false, &whole);
 }
 
-void RichEdit::replace(size_t at, size_t length, const std::u16string& with, bool undoable) {
+void RichEdit::replace(size_t at, size_t length, const std::u16string& with, bool undoable, const Splice* splice) {
   if (undoable) {
     undo_ = Change{at, with.size(), text_.substr(at, length), selStart_};
     hasUndo_ = true;
   }
   text_.replace(at, length, with);
+  lastSplice_ = splice ? *splice : Splice{at, length, with.size()};
   colors_.clear();
   styles_.clear();
   plainColor_ = Font.Color;
@@ -125,9 +128,37 @@ void RichEdit::UserReplace(int start, int length, const std::u16string& inserted
   Select(selStart, selLength);
 }
 
+std::u16string RichEdit::WithLineBreaks(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      out += u"\r\n";
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void RichEdit::replaceSelection(const std::u16string& with) {
-  int caret = selStart_ + static_cast<int>(with.size());
-  replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), with, true);
+  size_t at = static_cast<size_t>(selStart_), length = static_cast<size_t>(selLength_);
+  std::u16string put = with;
+  // A lone CR and a lone LF that the change brings together stay two line breaks: the CR
+  // becomes CR LF. (A pasted text's own breaks are CR LF already.)
+  const bool crBefore = at > 0 && text_[at - 1] == u'\r';
+  const bool lfAfter = at + length < text_.size() && text_[at + length] == u'\n';
+  const bool pairedBefore = length == 0 && crBefore && lfAfter;  // the caret stands inside CR LF
+  if (!pairedBefore && crBefore && ((put.empty() && lfAfter) || (!put.empty() && put.front() == u'\n'))) {
+    --at;
+    ++length;
+    put.insert(0, u"\r\n");
+  }
+  if (!pairedBefore && !put.empty() && put.back() == u'\r' && lfAfter) put += u'\n';
+  int caret = static_cast<int>(at + put.size());
+  replace(at, length, put, true);
   Select(caret, 0);
 }
 
@@ -143,7 +174,7 @@ void RichEdit::CutToClipboard() {
 
 void RichEdit::PasteFromClipboard() {
   if (ReadOnly || !OwnerForm()) return;
-  replaceSelection(OwnerForm()->App().host().ClipboardText());
+  replaceSelection(WithLineBreaks(OwnerForm()->App().host().ClipboardText()));
 }
 
 void RichEdit::Undo() {

@@ -84,14 +84,26 @@ class RichEdit : public Control {
 
   std::uint64_t TextVersion() const { return textVersion_; }
   std::uint64_t RunsVersion() const { return runsVersion_; }
+  // The last change of the text, which made TextVersion(): the `removed` code units from `at`
+  // were replaced by `added` ones. A window that showed the text before it can follow it in
+  // place.
+  struct Splice {
+    size_t at = 0, removed = 0, added = 0;
+  };
+  const Splice& LastSplice() const { return lastSplice_; }
+
+  // A text that the user brings in (pasted): every line break CR LF, a lone CR or LF included.
+  static std::u16string WithLineBreaks(std::u16string_view text);
 
  private:
   void clampSelection();
   void selectionChanged();
   // Replaces `length` code units from `at` by `with`, the whole text then plain; remembers the
-  // change for Undo when `undoable`; OnChange.
-  void replace(size_t at, size_t length, const std::u16string& with, bool undoable);
+  // change for Undo when `undoable`; OnChange. `splice` tells the change when the text was
+  // replaced already.
+  void replace(size_t at, size_t length, const std::u16string& with, bool undoable, const Splice* splice = nullptr);
   void replaceSelection(const std::u16string& with);
+  Splice lastSplice_;
   // What Undo puts back: the `added` code units from `at` were `removed`; the caret was at
   // `caret` before the change.
   struct Change {
