@@ -75,7 +75,7 @@ constexpr size_t kFirstPhrases = 8;
 
 }  // namespace
 
-PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
+PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, const Pulse& pulse)
     : independent_(independent), count_(phrases.size()) {
   const size_t n = phrases.size();
   first_.assign(phrases.begin(), phrases.begin() + static_cast<std::ptrdiff_t>(std::min(n, kFirstPhrases)));
@@ -84,7 +84,19 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
   // each with the one before.
   std::vector<std::uint32_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return phrases[a] < phrases[b]; });
+  // The sort pulses about as often as a pass over the list does per phrase, once every
+  // kPulsePhrases times the comparisons a phrase takes.
+  size_t log2 = 1;
+  while ((size_t{1} << log2) < n) ++log2;
+  const size_t comparisonsPerPulse = kPulsePhrases * log2;
+  size_t comparisons = 0;
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (pulse && ++comparisons == comparisonsPerPulse) {
+      comparisons = 0;
+      pulse();
+    }
+    return phrases[a] < phrases[b];
+  });
   std::vector<size_t> common(n + 1, 0);
   for (size_t j = 1; j < n; ++j) {
     const std::u16string& a = phrases[order[j - 1]];
@@ -103,6 +115,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
   nodes_.resize(1);
   std::vector<std::uint32_t> path(1, 0);
   for (size_t j = 0; j < n; ++j) {
+    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
     const std::uint32_t i = order[j];
     const std::u16string& P = phrases[i];
     const size_t need = std::min(P.size(), std::max(common[j], common[j + 1]) + 1);
@@ -381,10 +394,12 @@ std::uint32_t PieceTable::Add(size_t start, size_t length) {
   return id;
 }
 
-std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases) const {
+std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases, const Pulse& pulse) const {
   std::vector<char> found(pieces_.size(), 0);
   if (pieces_.empty()) return found;
+  size_t k = 0;
   for (const std::u16string& p : phrases) {
+    if (pulse && k++ % kPulsePhrases == kPulsePhrases - 1) pulse();
     if (p.size() > longest_) continue;
     const std::uint64_t hash = HashText(p);
     if (!MayHold(hash)) continue;
@@ -394,7 +409,7 @@ std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases) c
 }
 
 EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts,
-                     bool independent, bool begins, bool ends) {
+                     bool independent, bool begins, bool ends, const Pulse& pulse) {
   if (phrases.empty() || (!begins && !ends)) {
     if (begins) begins_.assign(texts.size(), 0);
     if (ends) ends_.assign(texts.size(), 0);
@@ -430,7 +445,7 @@ EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const st
     }
   }
   for (Edges& e : kinds) e.first[texts.size()] = e.pieces.size();
-  const std::vector<char> phrase = table.Phrases(phrases);
+  const std::vector<char> phrase = table.Phrases(phrases, pulse);
   for (Edges& e : kinds) {
     if (!e.asked) continue;
     std::vector<char>& listed = e.atEnd ? ends_ : begins_;
@@ -440,53 +455,143 @@ EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const st
   }
 }
 
-std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases) {
+// ------------------------------------------------------------------------ the colouring tree
+
+void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pulse) {
+  // What an earlier list took is given back first.
+  std::u16string().swap(all_);
+  std::vector<size_t>().swap(starts_);
+  std::vector<Node>().swap(nodes_);
+  std::vector<std::uint32_t>().swap(rootChild_);
+  size_t units = 0;
+  for (const std::u16string& p : phrases) units += p.size();
+  all_.reserve(units);
+  starts_.reserve(phrases.size() + 1);
+  starts_.push_back(0);
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    all_ += phrases[k];
+    starts_.push_back(all_.size());
+  }
+  nodes_.resize(1);
+  if (units == 0) return;
+  rootChild_.assign(size_t{1} << 16, 0);
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    Insert(static_cast<std::uint32_t>(k));
+  }
+}
+
+bool PhraseCover::Of(std::span<const std::u16string> phrases) const {
+  if (starts_.empty() || phrases.size() + 1 != starts_.size()) return false;
+  for (size_t k = 0; k < phrases.size(); ++k)
+    if (Phrase(static_cast<std::uint32_t>(k)) != phrases[k]) return false;
+  return true;
+}
+
+inline std::uint32_t PhraseCover::Child(std::uint32_t node, char16_t c) const {
+  if (node == 0) return rootChild_[c];
+  for (std::uint32_t k = nodes_[node].firstChild; k != 0; k = nodes_[k].next)
+    if (nodes_[k].c == c) return k;
+  return 0;
+}
+
+std::uint32_t PhraseCover::AddChild(std::uint32_t node, char16_t c) {
+  const auto id = static_cast<std::uint32_t>(nodes_.size());
+  Node child;
+  child.c = c;
+  if (node == 0) {
+    rootChild_[c] = id;
+  } else {
+    child.next = nodes_[node].firstChild;
+    nodes_[node].firstChild = id;
+  }
+  nodes_.push_back(child);
+  return id;
+}
+
+void PhraseCover::Insert(std::uint32_t k) {
+  const std::u16string_view P = Phrase(k);
+  if (P.empty()) return;  // the empty phrase covers nothing
+  std::uint32_t node = 0;
+  for (size_t d = 0;; ++d) {
+    // Here the first d code units of P are the way down to `node`.
+    if (const std::uint32_t held = nodes_[node].tail; held != 0) {
+      // A leaf that holds a longer phrase Q: the same phrase again changes nothing; otherwise Q
+      // goes one step down, and P follows it as far as they agree.
+      const std::u16string_view Q = Phrase(held - 1);
+      if (Q.size() == P.size() && Q.substr(d) == P.substr(d)) return;
+      const std::uint32_t down = AddChild(node, Q[d]);
+      if (Q.size() == d + 1) nodes_[down].end = true;
+      else nodes_[down].tail = held;
+      nodes_[node].tail = 0;
+    }
+    if (d == P.size()) {
+      nodes_[node].end = true;
+      return;
+    }
+    const std::uint32_t next = Child(node, P[d]);
+    if (next == 0) {
+      const std::uint32_t leaf = AddChild(node, P[d]);
+      if (P.size() == d + 1) nodes_[leaf].end = true;
+      else nodes_[leaf].tail = k + 1;
+      return;
+    }
+    node = next;
+  }
+}
+
+std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) const {
   std::vector<std::pair<int, int>> ranges;
   const size_t n = text.size();
-  if (n == 0 || phrases.empty()) return ranges;
-  const std::vector<char> lengths = LengthsOf(phrases, n);
-  const size_t kinds = static_cast<size_t>(std::count(lengths.begin() + 1, lengths.end(), 1));
-  // reach[p]: the farthest end of a phrase that occurs at p (p itself when none does).
-  std::vector<std::uint32_t> reach(n, 0);
-  if (phrases.size() < 16 * kinds) {
-    // A few phrases: each looked for along the text.
-    for (const std::u16string& phrase : phrases) {
-      if (phrase.empty() || phrase.size() > n) continue;
-      for (size_t p = text.find(phrase); p != std::u16string_view::npos; p = text.find(phrase, p + 1))
-        reach[p] = std::max(reach[p], static_cast<std::uint32_t>(p + phrase.size()));
-    }
-  } else {
-    // Many: every piece of the text of a length some phrase has goes into one table, and the
-    // list passes through it once.
-    struct At {
-      std::uint32_t start, length, piece;
-    };
-    PieceTable table;
-    table.Begin(text);
-    std::vector<At> at;
-    for (size_t L = 1; L <= n; ++L) {
-      if (!lengths[L]) continue;
-      for (size_t start = 0; start + L <= n; ++start)
-        at.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(L), table.Add(start, L)});
-    }
-    const std::vector<char> phrase = table.Phrases(phrases);
-    for (const At& a : at)
-      if (phrase[a.piece]) reach[a.start] = std::max(reach[a.start], a.start + a.length);
-  }
-  // The union: a range goes on while the next start lies inside it or right after it.
-  size_t end = 0;
+  if (rootChild_.empty()) return ranges;
+  size_t end = 0;  // the end of the last range
   for (size_t p = 0; p < n; ++p) {
-    if (reach[p] <= p) continue;
+    // The longest phrase that occurs at p: the deepest node on the way that ends a phrase, or a
+    // leaf whose tail follows in the text.
+    size_t longest = 0;
+    std::uint32_t node = rootChild_[text[p]];
+    for (size_t d = 1; node != 0; ++d) {
+      const Node& at = nodes_[node];
+      if (at.end) longest = d;
+      if (at.tail != 0) {
+        const std::u16string_view Q = Phrase(at.tail - 1);
+        if (Q.size() <= n - p && text.substr(p + d, Q.size() - d) == Q.substr(d)) longest = Q.size();
+        break;
+      }
+      if (p + d >= n) break;
+      node = Child(node, text[p + d]);
+    }
+    if (longest == 0) continue;
+    // The union: a range goes on while the next start lies inside it or right after it.
     if (!ranges.empty() && p <= end) {
-      end = std::max<size_t>(end, reach[p]);
+      end = std::max(end, p + longest);
       ranges.back().second = static_cast<int>(end) - ranges.back().first;
     } else {
-      ranges.push_back({static_cast<int>(p), static_cast<int>(reach[p] - p)});
-      end = reach[p];
+      ranges.push_back({static_cast<int>(p), static_cast<int>(longest)});
+      end = p + longest;
     }
   }
   return ranges;
 }
+
+namespace {
+
+// The tree of the last list coloured, kept for the rows shown after it.
+PhraseCover& KeptCover(std::span<const std::u16string> phrases, const Pulse& pulse) {
+  thread_local PhraseCover cover;
+  if (!cover.Of(phrases)) cover.Build(phrases, pulse);
+  return cover;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases) {
+  if (text.empty() || phrases.empty()) return {};
+  return KeptCover(phrases, {}).Ranges(text);
+}
+
+void PrepareCover(std::span<const std::u16string> phrases, const Pulse& pulse) { KeptCover(phrases, pulse); }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
   for (const std::u16string& phrase : phrases)
