@@ -462,7 +462,9 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   std::u16string().swap(all_);
   std::vector<size_t>().swap(starts_);
   std::vector<Node>().swap(nodes_);
-  std::vector<std::uint32_t>().swap(rootChild_);
+  std::vector<std::uint64_t>().swap(edgeKey_);
+  std::vector<std::uint32_t>().swap(edgeChild_);
+  edgeBits_ = 0;
   size_t units = 0;
   for (const std::u16string& p : phrases) units += p.size();
   all_.reserve(units);
@@ -475,7 +477,13 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   }
   nodes_.resize(1);
   if (units == 0) return;
-  rootChild_.assign(size_t{1} << 16, 0);
+  // Room for about four nodes a phrase (a list of verses and words takes that), more as needed.
+  const size_t expected = std::min(units, 4 * phrases.size()) + 16;
+  nodes_.reserve(expected + 1);
+  edgeBits_ = 4;
+  while ((size_t{1} << edgeBits_) < 2 * expected) ++edgeBits_;
+  edgeKey_.assign(size_t{1} << edgeBits_, 0);
+  edgeChild_.assign(size_t{1} << edgeBits_, 0);
   for (size_t k = 0; k < phrases.size(); ++k) {
     if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
     Insert(static_cast<std::uint32_t>(k));
@@ -490,23 +498,36 @@ bool PhraseCover::Of(std::span<const std::u16string> phrases) const {
 }
 
 inline std::uint32_t PhraseCover::Child(std::uint32_t node, char16_t c) const {
-  if (node == 0) return rootChild_[c];
-  for (std::uint32_t k = nodes_[node].firstChild; k != 0; k = nodes_[k].next)
-    if (nodes_[k].c == c) return k;
-  return 0;
+  const std::uint64_t key = EdgeKey(node, c);
+  const size_t mask = edgeKey_.size() - 1;
+  for (size_t s = SlotOf(key);; s = (s + 1) & mask) {
+    if (edgeKey_[s] == key) return edgeChild_[s];
+    if (edgeKey_[s] == 0) return 0;
+  }
+}
+
+void PhraseCover::PlaceEdge(std::uint64_t key, std::uint32_t child) {
+  const size_t mask = edgeKey_.size() - 1;
+  size_t s = SlotOf(key);
+  while (edgeKey_[s] != 0) s = (s + 1) & mask;
+  edgeKey_[s] = key;
+  edgeChild_[s] = child;
 }
 
 std::uint32_t PhraseCover::AddChild(std::uint32_t node, char16_t c) {
   const auto id = static_cast<std::uint32_t>(nodes_.size());
-  Node child;
-  child.c = c;
-  if (node == 0) {
-    rootChild_[c] = id;
-  } else {
-    child.next = nodes_[node].firstChild;
-    nodes_[node].firstChild = id;
+  nodes_.emplace_back();
+  // Every node but the root is the end of an edge: the table stays at most half full.
+  if (2 * nodes_.size() > edgeKey_.size()) {
+    std::vector<std::uint64_t> keys(edgeKey_.size() * 2, 0);
+    std::vector<std::uint32_t> children(edgeKey_.size() * 2, 0);
+    keys.swap(edgeKey_);
+    children.swap(edgeChild_);
+    ++edgeBits_;
+    for (size_t s = 0; s < keys.size(); ++s)
+      if (keys[s] != 0) PlaceEdge(keys[s], children[s]);
   }
-  nodes_.push_back(child);
+  PlaceEdge(EdgeKey(node, c), id);
   return id;
 }
 
@@ -517,14 +538,21 @@ void PhraseCover::Insert(std::uint32_t k) {
   for (size_t d = 0;; ++d) {
     // Here the first d code units of P are the way down to `node`.
     if (const std::uint32_t held = nodes_[node].tail; held != 0) {
-      // A leaf that holds a longer phrase Q: the same phrase again changes nothing; otherwise Q
-      // goes one step down, and P follows it as far as they agree.
+      // A leaf that holds a longer phrase Q: the same phrase again changes nothing; otherwise
+      // the beginning P and Q share becomes a chain of nodes, with Q below it.
       const std::u16string_view Q = Phrase(held - 1);
-      if (Q.size() == P.size() && Q.substr(d) == P.substr(d)) return;
-      const std::uint32_t down = AddChild(node, Q[d]);
-      if (Q.size() == d + 1) nodes_[down].end = true;
-      else nodes_[down].tail = held;
+      size_t shared = d;
+      while (shared < P.size() && shared < Q.size() && P[shared] == Q[shared]) ++shared;
+      if (shared == P.size() && shared == Q.size()) return;
       nodes_[node].tail = 0;
+      for (; d < shared; ++d) node = AddChild(node, P[d]);
+      if (Q.size() == d) {
+        nodes_[node].end = true;
+      } else {
+        const std::uint32_t down = AddChild(node, Q[d]);
+        if (Q.size() == d + 1) nodes_[down].end = true;
+        else nodes_[down].tail = held;
+      }
     }
     if (d == P.size()) {
       nodes_[node].end = true;
@@ -544,13 +572,13 @@ void PhraseCover::Insert(std::uint32_t k) {
 std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) const {
   std::vector<std::pair<int, int>> ranges;
   const size_t n = text.size();
-  if (rootChild_.empty()) return ranges;
+  if (edgeKey_.empty()) return ranges;
   size_t end = 0;  // the end of the last range
   for (size_t p = 0; p < n; ++p) {
     // The longest phrase that occurs at p: the deepest node on the way that ends a phrase, or a
     // leaf whose tail follows in the text.
     size_t longest = 0;
-    std::uint32_t node = rootChild_[text[p]];
+    std::uint32_t node = Child(0, text[p]);
     for (size_t d = 1; node != 0; ++d) {
       const Node& at = nodes_[node];
       if (at.end) longest = d;
