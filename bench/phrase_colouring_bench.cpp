@@ -106,16 +106,13 @@ double Colour(Text t, const std::vector<std::u16string>& phrases) {
   return ms;
 }
 
-// Cold: the list changed just before (an empty phrase, which colours nothing, comes or goes).
+// Cold: nothing is kept for the list (as after the list changed, or in a program just
+// started), so the run builds it.
 void BM_ColourLongList(benchmark::State& state, Text t, bool cold) {
-  std::vector<std::u16string> phrases = LongList();
+  const std::vector<std::u16string>& phrases = LongList();
   const double finds = FindsMedian(t);
-  const std::vector<double> ms =
-      cold ? Cold(state, [&] {
-               if (!phrases.empty() && phrases.back().empty()) phrases.pop_back();
-               else phrases.emplace_back();
-             }, [&] { return Colour(t, phrases); })
-           : Warm(state, [&] { return Colour(t, phrases); });
+  const std::vector<double> ms = cold ? Cold(state, phrase_search::ForgetCover, [&] { return Colour(t, phrases); })
+                                      : Warm(state, [&] { return Colour(t, phrases); });
   state.counters["vs_finds"] = Median(ms) / finds;
 }
 BENCHMARK_CAPTURE(BM_ColourLongList, LongestVerse_cold, Text::LongestVerse, true)

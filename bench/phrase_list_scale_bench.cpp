@@ -14,6 +14,7 @@
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "text/builtin_text.h"
+#include "tool_windows/phrase_list_matching.h"
 #include "tool_windows/phrase_list_window.h"
 
 namespace {
@@ -115,6 +116,7 @@ void BM_MillionPhraseSearch(benchmark::State& state, void (TForm4::*command)(), 
   auto renew = [&] {
     clock.reset();
     p.reset();
+    phrase_search::ForgetCover();  // nothing kept from the program before
     p = std::make_unique<ListProgram>();
     p->Fill(MillionPhrases());
     p->list.RadioButton1->UserClick();

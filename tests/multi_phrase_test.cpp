@@ -390,8 +390,10 @@ TEST(PhraseMatching, TheKeptColouringTreeFollowsEveryChangeOfTheList) {
     const Phrases copy = steps[i];
     EXPECT_EQ(phrase_search::CoveredRanges(text, copy), PlainFindRanges(text, steps[i]));
   }
-  // Prepared for one list, the tree is made again for another.
+  // Prepared for one list, the tree is made again for another; let go of, again for the same.
   phrase_search::PrepareCover(steps[1]);
+  EXPECT_EQ(phrase_search::CoveredRanges(text, steps[2]), PlainFindRanges(text, steps[2]));
+  phrase_search::ForgetCover();
   EXPECT_EQ(phrase_search::CoveredRanges(text, steps[2]), PlainFindRanges(text, steps[2]));
 }
 

@@ -99,6 +99,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, 
   });
   std::vector<size_t> common(n + 1, 0);
   for (size_t j = 1; j < n; ++j) {
+    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
     const std::u16string& a = phrases[order[j - 1]];
     const std::u16string& b = phrases[order[j]];
     size_t k = 0;
@@ -147,6 +148,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, 
   }
   // The children of every node, in a table or in a short ascending list.
   for (size_t id = 0; id < nodes_.size(); ++id) {
+    if (pulse && id % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
     Node& node = nodes_[id];
     const Grown& g = grown[id];
     node.edges = static_cast<std::uint32_t>(edgeChar_.size());
@@ -477,8 +479,10 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   }
   nodes_.resize(1);
   if (units == 0) return;
-  // Room for about four nodes a phrase (a list of verses and words takes that), more as needed.
-  const size_t expected = std::min(units, 4 * phrases.size()) + 16;
+  // Room for a node per phrase at first (a long list shares most of its beginnings), more as the
+  // tree grows: every new page of memory costs, and a list of a million phrases cut from the
+  // text makes fewer than half a million nodes.
+  const size_t expected = std::min(units, phrases.size()) + 16;
   nodes_.reserve(expected + 1);
   edgeBits_ = 4;
   while ((size_t{1} << edgeBits_) < 2 * expected) ++edgeBits_;
@@ -490,10 +494,12 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   }
 }
 
-bool PhraseCover::Of(std::span<const std::u16string> phrases) const {
+bool PhraseCover::Of(std::span<const std::u16string> phrases, const Pulse& pulse) const {
   if (starts_.empty() || phrases.size() + 1 != starts_.size()) return false;
-  for (size_t k = 0; k < phrases.size(); ++k)
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
     if (Phrase(static_cast<std::uint32_t>(k)) != phrases[k]) return false;
+  }
   return true;
 }
 
@@ -606,9 +612,14 @@ std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) c
 namespace {
 
 // The tree of the last list coloured, kept for the rows shown after it.
-PhraseCover& KeptCover(std::span<const std::u16string> phrases, const Pulse& pulse) {
+PhraseCover& Kept() {
   thread_local PhraseCover cover;
-  if (!cover.Of(phrases)) cover.Build(phrases, pulse);
+  return cover;
+}
+
+PhraseCover& KeptCover(std::span<const std::u16string> phrases, const Pulse& pulse) {
+  PhraseCover& cover = Kept();
+  if (!cover.Of(phrases, pulse)) cover.Build(phrases, pulse);
   return cover;
 }
 
@@ -620,6 +631,8 @@ std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::sp
 }
 
 void PrepareCover(std::span<const std::u16string> phrases, const Pulse& pulse) { KeptCover(phrases, pulse); }
+
+void ForgetCover() { Kept().Build({}); }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
   for (const std::u16string& phrase : phrases)

@@ -164,7 +164,7 @@ class PhraseCover {
   // Builds the tree of the list (an empty list covers nothing).
   void Build(std::span<const std::u16string> phrases, const Pulse& pulse = {});
   // The tree is that of this list: the same phrases in the same order.
-  bool Of(std::span<const std::u16string> phrases) const;
+  bool Of(std::span<const std::u16string> phrases, const Pulse& pulse = {}) const;
   // The union of every occurrence of every phrase (see CoveredRanges).
   std::vector<std::pair<int, int>> Ranges(std::u16string_view text) const;
 
@@ -203,6 +203,8 @@ class PhraseCover {
 std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases);
 // Builds the kept tree of CoveredRanges for the list now, unless it is that list's already.
 void PrepareCover(std::span<const std::u16string> phrases, const Pulse& pulse = {});
+// Lets go of the kept tree (the list was cleared, so nothing is coloured by it any more).
+void ForgetCover();
 
 // Some phrase begins (ends) the text. Independently, only the code unit after (before) the
 // phrase is tested, so a phrase equal to the whole text begins and ends it in either mode.

@@ -32,11 +32,15 @@ constexpr const char16_t* kCountsOption = u"التكرار";
 // search after another takes no new room for them.
 void CopyFromOne(std::vector<std::u16string>& array, const std::vector<std::u16string>& phrases,
                  const phrase_search::Pulse& pulse) {
-  array.resize(1 + phrases.size());
+  if (array.size() > 1 + phrases.size()) array.resize(1 + phrases.size());
+  array.reserve(1 + phrases.size());
+  if (array.empty()) array.emplace_back();
   array[0].clear();
+  // A new entry is made only where none was: the pulses come all along, however the array grows.
   for (size_t k = 0; k < phrases.size(); ++k) {
     if (k % phrase_search::kPulsePhrases == phrase_search::kPulsePhrases - 1) pulse();
-    array[k + 1] = phrases[k];
+    if (k + 1 < array.size()) array[k + 1] = phrases[k];
+    else array.push_back(phrases[k]);
   }
 }
 
@@ -164,8 +168,9 @@ namespace {
 void CountingSearch(TForm4& w, std::int64_t (phrase_search::PhraseSet::*count)(std::u16string_view) const) {
   const bool independent = w.RadioButton2->Checked;
   std::optional<phrase_search::PhraseSet> set;
-  // The tree is built by a sort and a pass, each about one pass of the list.
-  RunSearch(w, true, 2, [&](std::span<const std::u16string_view> texts, const phrase_search::Pulse& pulse) -> Rule {
+  // The tree is built by a sort, a pass for the beginnings the phrases share and one for the
+  // nodes, each about one pass of the list.
+  RunSearch(w, true, 3, [&](std::span<const std::u16string_view> texts, const phrase_search::Pulse& pulse) -> Rule {
     set.emplace(w.ListBox1->Items.items(), independent, pulse);
     return [&, texts](size_t i) { return ((*set).*count)(texts[i]); };
   });
