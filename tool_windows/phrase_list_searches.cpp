@@ -101,7 +101,8 @@ void RunSearch(TForm4& w, bool counting, int passes, const Prepare& prepare) {
   if (scope && (grid.RowCount() < 2 || grid.Cell(4, 1).empty())) return;
 
   // The gauge first, before any work that grows with the list: the copy for the display box
-  // and its colouring tree are two passes of the list, besides those of the rule.
+  // and its colouring tree (a copy of the list and its nodes) are three passes of the list,
+  // besides those of the rule.
   const ui::Strings& variant = f.ActiveVariant();
   const int m = scope ? grid.RowCount() - 1 : variant.Count();
   const std::vector<std::u16string>& phrases = w.ListBox1->Items.items();
