@@ -464,11 +464,16 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   std::u16string().swap(all_);
   std::vector<size_t>().swap(starts_);
   std::vector<Node>().swap(nodes_);
-  std::vector<std::uint64_t>().swap(edgeKey_);
-  std::vector<std::uint32_t>().swap(edgeChild_);
-  edgeBits_ = 0;
+  std::vector<std::uint32_t>().swap(rootChild_);
   size_t units = 0;
-  for (const std::u16string& p : phrases) units += p.size();
+  char16_t low = 0xFFFF, high = 0;
+  for (const std::u16string& p : phrases) {
+    units += p.size();
+    if (!p.empty()) {
+      low = std::min(low, p[0]);
+      high = std::max(high, p[0]);
+    }
+  }
   all_.reserve(units);
   starts_.reserve(phrases.size() + 1);
   starts_.push_back(0);
@@ -479,15 +484,11 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   }
   nodes_.resize(1);
   if (units == 0) return;
-  // Room for a node per phrase at first (a long list shares most of its beginnings), more as the
-  // tree grows: every new page of memory costs, and a list of a million phrases cut from the
-  // text makes fewer than half a million nodes.
-  const size_t expected = std::min(units, phrases.size()) + 16;
-  nodes_.reserve(expected + 1);
-  edgeBits_ = 4;
-  while ((size_t{1} << edgeBits_) < 2 * expected) ++edgeBits_;
-  edgeKey_.assign(size_t{1} << edgeBits_, 0);
-  edgeChild_.assign(size_t{1} << edgeBits_, 0);
+  rootLow_ = low;
+  rootChild_.assign(static_cast<size_t>(high - low) + 1, 0);
+  // Room (in address space only, until used) for the nodes of a list of verses and words, about
+  // four a phrase, so that the nodes are not moved as they grow.
+  nodes_.reserve(std::min(units, 4 * phrases.size()) + 1);
   for (size_t k = 0; k < phrases.size(); ++k) {
     if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
     Insert(static_cast<std::uint32_t>(k));
@@ -504,36 +505,26 @@ bool PhraseCover::Of(std::span<const std::u16string> phrases, const Pulse& pulse
 }
 
 inline std::uint32_t PhraseCover::Child(std::uint32_t node, char16_t c) const {
-  const std::uint64_t key = EdgeKey(node, c);
-  const size_t mask = edgeKey_.size() - 1;
-  for (size_t s = SlotOf(key);; s = (s + 1) & mask) {
-    if (edgeKey_[s] == key) return edgeChild_[s];
-    if (edgeKey_[s] == 0) return 0;
+  if (node == 0) {
+    const std::uint32_t at = static_cast<std::uint32_t>(c - rootLow_);  // wraps below the lowest
+    return at < rootChild_.size() ? rootChild_[at] : 0;
   }
-}
-
-void PhraseCover::PlaceEdge(std::uint64_t key, std::uint32_t child) {
-  const size_t mask = edgeKey_.size() - 1;
-  size_t s = SlotOf(key);
-  while (edgeKey_[s] != 0) s = (s + 1) & mask;
-  edgeKey_[s] = key;
-  edgeChild_[s] = child;
+  for (std::uint32_t k = nodes_[node].firstChild; k != 0; k = nodes_[k].next)
+    if (nodes_[k].c == c) return k;
+  return 0;
 }
 
 std::uint32_t PhraseCover::AddChild(std::uint32_t node, char16_t c) {
   const auto id = static_cast<std::uint32_t>(nodes_.size());
-  nodes_.emplace_back();
-  // Every node but the root is the end of an edge: the table stays at most half full.
-  if (2 * nodes_.size() > edgeKey_.size()) {
-    std::vector<std::uint64_t> keys(edgeKey_.size() * 2, 0);
-    std::vector<std::uint32_t> children(edgeKey_.size() * 2, 0);
-    keys.swap(edgeKey_);
-    children.swap(edgeChild_);
-    ++edgeBits_;
-    for (size_t s = 0; s < keys.size(); ++s)
-      if (keys[s] != 0) PlaceEdge(keys[s], children[s]);
+  Node child;
+  child.c = c;
+  if (node == 0) {
+    rootChild_[static_cast<size_t>(c - rootLow_)] = id;
+  } else {
+    child.next = nodes_[node].firstChild;
+    nodes_[node].firstChild = id;
   }
-  PlaceEdge(EdgeKey(node, c), id);
+  nodes_.push_back(child);
   return id;
 }
 
@@ -578,7 +569,7 @@ void PhraseCover::Insert(std::uint32_t k) {
 std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) const {
   std::vector<std::pair<int, int>> ranges;
   const size_t n = text.size();
-  if (edgeKey_.empty()) return ranges;
+  if (rootChild_.empty()) return ranges;
   size_t end = 0;  // the end of the last range
   for (size_t p = 0; p < n; ++p) {
     // The longest phrase that occurs at p: the deepest node on the way that ends a phrase, or a

@@ -170,29 +170,24 @@ class PhraseCover {
 
  private:
   struct Node {
-    std::uint32_t tail = 0;  // a leaf: the list position + 1 of its phrase
-    bool end = false;        // a phrase ends here, as long as the node is deep
+    std::uint32_t firstChild = 0, next = 0;  // the children, as a list of siblings
+    std::uint32_t tail = 0;                  // a leaf: the list position + 1 of its phrase
+    char16_t c = 0;                          // the code unit that leads here from the parent
+    bool end = false;                        // a phrase ends here, as long as the node is deep
   };
   std::u16string_view Phrase(std::uint32_t k) const {
     return std::u16string_view(all_).substr(starts_[k], starts_[k + 1] - starts_[k]);
   }
-  // The children of every node in one open-addressing table by node and code unit: a step
-  // down the tree is one look-up, wherever the node lies.
-  static std::uint64_t EdgeKey(std::uint32_t node, char16_t c) { return (std::uint64_t{node} + 1) << 16 | c; }
-  size_t SlotOf(std::uint64_t key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - edgeBits_));
-  }
   std::uint32_t Child(std::uint32_t node, char16_t c) const;
   std::uint32_t AddChild(std::uint32_t node, char16_t c);
-  void PlaceEdge(std::uint64_t key, std::uint32_t child);
   void Insert(std::uint32_t k);
 
   std::u16string all_;         // the phrases one after another
   std::vector<size_t> starts_;  // phrase k is all_[starts_[k], starts_[k + 1])
   std::vector<Node> nodes_;    // nodes_[0] is the root
-  std::vector<std::uint64_t> edgeKey_;  // 0: a free slot
-  std::vector<std::uint32_t> edgeChild_;
-  unsigned edgeBits_ = 0;
+  // The root's children by code unit, from the lowest first code unit of a phrase (0: none).
+  std::vector<std::uint32_t> rootChild_;
+  char16_t rootLow_ = 0;
 };
 
 // The ranges of the text that some non-empty phrase of the list covers where it occurs (every
