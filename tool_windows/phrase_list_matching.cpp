@@ -463,8 +463,9 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   // What an earlier list took is given back first.
   std::u16string().swap(all_);
   std::vector<size_t>().swap(starts_);
+  std::vector<Node>().swap(rootChild_);
   std::vector<Node>().swap(nodes_);
-  std::vector<std::uint32_t>().swap(rootChild_);
+  std::vector<std::uint32_t>().swap(hashes_);
   size_t units = 0;
   char16_t low = 0xFFFF, high = 0;
   for (const std::u16string& p : phrases) {
@@ -482,13 +483,16 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
     all_ += phrases[k];
     starts_.push_back(all_.size());
   }
-  nodes_.resize(1);
   if (units == 0) return;
   rootLow_ = low;
-  rootChild_.assign(static_cast<size_t>(high - low) + 1, 0);
-  // Room (in address space only, until used) for the nodes of a list of verses and words, about
-  // four a phrase, so that the nodes are not moved as they grow.
-  nodes_.reserve(std::min(units, 4 * phrases.size()) + 1);
+  rootChild_.assign(static_cast<size_t>(high - low) + 1, Node{});
+  // Room at first for a node per twelve code units of the list (lists of verses and words, and
+  // long lists that repeat much of themselves, need about that many); the table doubles as it
+  // fills.
+  bits_ = BitsOf(units / 12 + 64) + 1;
+  nodes_.assign(size_t{1} << bits_, Node{});
+  hashes_.reserve(units / 12 + 64);
+  hashes_.push_back(0);  // the root's
   for (size_t k = 0; k < phrases.size(); ++k) {
     if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
     Insert(static_cast<std::uint32_t>(k));
@@ -504,65 +508,95 @@ bool PhraseCover::Of(std::span<const std::u16string> phrases, const Pulse& pulse
   return true;
 }
 
-inline std::uint32_t PhraseCover::Child(std::uint32_t node, char16_t c) const {
-  if (node == 0) {
-    const std::uint32_t at = static_cast<std::uint32_t>(c - rootLow_);  // wraps below the lowest
-    return at < rootChild_.size() ? rootChild_[at] : 0;
+PhraseCover::Node& PhraseCover::Place(std::uint32_t parent, std::uint64_t h, char16_t c) {
+  if (parent == 0) return rootChild_[static_cast<size_t>(c - rootLow_)];
+  const size_t mask = nodes_.size() - 1;
+  for (size_t s = static_cast<size_t>(h >> (64 - bits_));; s = (s + 1) & mask) {
+    Node& at = nodes_[s];
+    if (at.id == 0 || (at.parent == parent && at.c == c)) return at;
   }
-  for (std::uint32_t k = nodes_[node].firstChild; k != 0; k = nodes_[k].next)
-    if (nodes_[k].c == c) return k;
-  return 0;
 }
 
-std::uint32_t PhraseCover::AddChild(std::uint32_t node, char16_t c) {
-  const auto id = static_cast<std::uint32_t>(nodes_.size());
-  Node child;
-  child.c = c;
-  if (node == 0) {
-    rootChild_[static_cast<size_t>(c - rootLow_)] = id;
-  } else {
-    child.next = nodes_[node].firstChild;
-    nodes_[node].firstChild = id;
+inline const PhraseCover::Node* PhraseCover::Child(std::uint32_t parent, std::uint64_t h, char16_t c) const {
+  const size_t mask = nodes_.size() - 1;
+  for (size_t s = static_cast<size_t>(h >> (64 - bits_));; s = (s + 1) & mask) {
+    const Node& at = nodes_[s];
+    if (at.id == 0) return nullptr;
+    if (at.parent == parent && at.c == c) return &at;
   }
-  nodes_.push_back(child);
-  return id;
+}
+
+PhraseCover::Node& PhraseCover::Add(Node& at, std::uint32_t parent, std::uint64_t h, char16_t c) {
+  at.parent = parent;
+  at.id = static_cast<std::uint32_t>(hashes_.size());
+  at.c = c;
+  hashes_.push_back(static_cast<std::uint32_t>(h >> 32));
+  return at;
+}
+
+void PhraseCover::Reserve(size_t more) {
+  if (2 * (hashes_.size() + more) <= nodes_.size()) return;
+  std::vector<Node> old;
+  old.swap(nodes_);
+  while ((size_t{1} << bits_) < 2 * (hashes_.size() + more)) ++bits_;
+  nodes_.assign(size_t{1} << bits_, Node{});
+  const size_t mask = nodes_.size() - 1;
+  for (const Node& n : old) {
+    if (n.id == 0) continue;
+    size_t s = hashes_[n.id] >> (32 - bits_);
+    while (nodes_[s].id != 0) s = (s + 1) & mask;
+    nodes_[s] = n;
+  }
 }
 
 void PhraseCover::Insert(std::uint32_t k) {
   const std::u16string_view P = Phrase(k);
   if (P.empty()) return;  // the empty phrase covers nothing
-  std::uint32_t node = 0;
+  // At most a node per code unit of P and one for the phrase it parts from are added: the table
+  // does not move under the places held below.
+  Reserve(P.size() + 1);
+  Node* node = nullptr;  // nullptr: the root
+  std::uint32_t id = 0;
+  std::uint64_t h = 0;
   for (size_t d = 0;; ++d) {
-    // Here the first d code units of P are the way down to `node`.
-    if (const std::uint32_t held = nodes_[node].tail; held != 0) {
+    // Here the first d code units of P (of hash h) are the way down to `node`.
+    if (node != nullptr && node->tail != 0) {
       // A leaf that holds a longer phrase Q: the same phrase again changes nothing; otherwise
       // the beginning P and Q share becomes a chain of nodes, with Q below it.
+      const std::uint32_t held = node->tail;
       const std::u16string_view Q = Phrase(held - 1);
       size_t shared = d;
       while (shared < P.size() && shared < Q.size() && P[shared] == Q[shared]) ++shared;
       if (shared == P.size() && shared == Q.size()) return;
-      nodes_[node].tail = 0;
-      for (; d < shared; ++d) node = AddChild(node, P[d]);
+      node->tail = 0;
+      for (; d < shared; ++d) {
+        h = Step(h, P[d]);
+        node = &Add(Place(id, h, P[d]), id, h, P[d]);
+        id = node->id;
+      }
       if (Q.size() == d) {
-        nodes_[node].end = true;
+        node->end = true;
       } else {
-        const std::uint32_t down = AddChild(node, Q[d]);
-        if (Q.size() == d + 1) nodes_[down].end = true;
-        else nodes_[down].tail = held;
+        const std::uint64_t down = Step(h, Q[d]);
+        Node& leaf = Add(Place(id, down, Q[d]), id, down, Q[d]);
+        if (Q.size() == d + 1) leaf.end = true;
+        else leaf.tail = held;
       }
     }
     if (d == P.size()) {
-      nodes_[node].end = true;
+      node->end = true;
       return;
     }
-    const std::uint32_t next = Child(node, P[d]);
-    if (next == 0) {
-      const std::uint32_t leaf = AddChild(node, P[d]);
-      if (P.size() == d + 1) nodes_[leaf].end = true;
-      else nodes_[leaf].tail = k + 1;
+    h = Step(h, P[d]);
+    Node& next = Place(id, h, P[d]);
+    if (next.id == 0) {
+      Node& leaf = Add(next, id, h, P[d]);
+      if (P.size() == d + 1) leaf.end = true;
+      else leaf.tail = k + 1;
       return;
     }
-    node = next;
+    node = &next;
+    id = next.id;
   }
 }
 
@@ -575,17 +609,19 @@ std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) c
     // The longest phrase that occurs at p: the deepest node on the way that ends a phrase, or a
     // leaf whose tail follows in the text.
     size_t longest = 0;
-    std::uint32_t node = Child(0, text[p]);
-    for (size_t d = 1; node != 0; ++d) {
-      const Node& at = nodes_[node];
-      if (at.end) longest = d;
-      if (at.tail != 0) {
-        const std::u16string_view Q = Phrase(at.tail - 1);
+    const std::uint32_t first = static_cast<std::uint32_t>(text[p] - rootLow_);  // wraps below the lowest
+    const Node* node = first < rootChild_.size() && rootChild_[first].id != 0 ? &rootChild_[first] : nullptr;
+    std::uint64_t h = Step(0, text[p]);
+    for (size_t d = 1; node != nullptr; ++d) {
+      if (node->end) longest = d;
+      if (node->tail != 0) {
+        const std::u16string_view Q = Phrase(node->tail - 1);
         if (Q.size() <= n - p && text.substr(p + d, Q.size() - d) == Q.substr(d)) longest = Q.size();
         break;
       }
       if (p + d >= n) break;
-      node = Child(node, text[p + d]);
+      h = Step(h, text[p + d]);
+      node = Child(node->id, h, text[p + d]);
     }
     if (longest == 0) continue;
     // The union: a range goes on while the next start lies inside it or right after it.

@@ -169,25 +169,41 @@ class PhraseCover {
   std::vector<std::pair<int, int>> Ranges(std::u16string_view text) const;
 
  private:
+  // A node below the root: its parent's number (0: the root), its own, the code unit that
+  // leads to it, and what ends there. The nodes below the first level lie in an open-addressing
+  // table placed by the hash of the whole beginning they stand for, not by the parent's place,
+  // so that the places of a walk's next steps are known from the text alone and are fetched
+  // together rather than one after another.
   struct Node {
-    std::uint32_t firstChild = 0, next = 0;  // the children, as a list of siblings
-    std::uint32_t tail = 0;                  // a leaf: the list position + 1 of its phrase
-    char16_t c = 0;                          // the code unit that leads here from the parent
-    bool end = false;                        // a phrase ends here, as long as the node is deep
+    std::uint32_t parent = 0, id = 0;  // id 0: a free place
+    std::uint32_t tail = 0;            // a leaf: the list position + 1 of its phrase
+    char16_t c = 0;
+    bool end = false;                  // a phrase ends here, as long as the node is deep
   };
   std::u16string_view Phrase(std::uint32_t k) const {
     return std::u16string_view(all_).substr(starts_[k], starts_[k + 1] - starts_[k]);
   }
-  std::uint32_t Child(std::uint32_t node, char16_t c) const;
-  std::uint32_t AddChild(std::uint32_t node, char16_t c);
+  // The hash of a beginning one code unit longer than the one of hash h.
+  static std::uint64_t Step(std::uint64_t h, char16_t c) { return (h + c + 1) * 0x9E3779B97F4A7C15ull; }
+  // The place of the child of `parent` by c, whose beginning has the hash h: the node, or the
+  // free place where it belongs.
+  Node& Place(std::uint32_t parent, std::uint64_t h, char16_t c);
+  const Node* Child(std::uint32_t parent, std::uint64_t h, char16_t c) const;
+  // A new node in the free place `at`.
+  Node& Add(Node& at, std::uint32_t parent, std::uint64_t h, char16_t c);
+  // Room for `more` nodes without growing the table on the way.
+  void Reserve(size_t more);
   void Insert(std::uint32_t k);
 
   std::u16string all_;         // the phrases one after another
   std::vector<size_t> starts_;  // phrase k is all_[starts_[k], starts_[k + 1])
-  std::vector<Node> nodes_;    // nodes_[0] is the root
-  // The root's children by code unit, from the lowest first code unit of a phrase (0: none).
-  std::vector<std::uint32_t> rootChild_;
+  // The root's children by code unit, from the lowest first code unit of a phrase (id 0: none).
+  std::vector<Node> rootChild_;
   char16_t rootLow_ = 0;
+  std::vector<Node> nodes_;  // the table of the deeper nodes, at most half full
+  unsigned bits_ = 0;        // it has 2^bits_ places
+  // The top bits of every node's hash, by its number, for placing them again as the table grows.
+  std::vector<std::uint32_t> hashes_;
 };
 
 // The ranges of the text that some non-empty phrase of the list covers where it occurs (every
