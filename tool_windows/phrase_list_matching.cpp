@@ -489,13 +489,13 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   // Room at first for a node per twelve code units of the list (lists of verses and words, and
   // long lists that repeat much of themselves, need about that many); the table doubles as it
   // fills.
-  bits_ = BitsOf(units / 12 + 64) + 1;
-  nodes_.assign(size_t{1} << bits_, Node{});
-  hashes_.reserve(units / 12 + 64);
+  const size_t expected = units / 12 + 64;
+  hashes_.reserve(expected);
   hashes_.push_back(0);  // the root's
+  Rebuild(BitsOf(expected) + 1, pulse);
   for (size_t k = 0; k < phrases.size(); ++k) {
     if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
-    Insert(static_cast<std::uint32_t>(k));
+    Insert(static_cast<std::uint32_t>(k), pulse);
   }
 }
 
@@ -534,27 +534,42 @@ PhraseCover::Node& PhraseCover::Add(Node& at, std::uint32_t parent, std::uint64_
   return at;
 }
 
-void PhraseCover::Reserve(size_t more) {
+void PhraseCover::Reserve(size_t more, const Pulse& pulse) {
   if (2 * (hashes_.size() + more) <= nodes_.size()) return;
+  unsigned bits = bits_;
+  while ((size_t{1} << bits) < 2 * (hashes_.size() + more)) ++bits;
+  Rebuild(bits, pulse);
+}
+
+void PhraseCover::Rebuild(unsigned bits, const Pulse& pulse) {
+  // A stretch is about as much work as a pulse's worth of phrases.
+  constexpr size_t kStretch = 64 * kPulsePhrases;
   std::vector<Node> old;
   old.swap(nodes_);
-  while ((size_t{1} << bits_) < 2 * (hashes_.size() + more)) ++bits_;
-  nodes_.assign(size_t{1} << bits_, Node{});
-  const size_t mask = nodes_.size() - 1;
-  for (const Node& n : old) {
+  bits_ = bits;
+  const size_t size = size_t{1} << bits;
+  nodes_.reserve(size);
+  while (nodes_.size() < size) {
+    if (pulse && nodes_.size() > 0) pulse();
+    nodes_.resize(std::min(size, nodes_.size() + kStretch));
+  }
+  const size_t mask = size - 1;
+  for (size_t k = 0; k < old.size(); ++k) {
+    if (pulse && k % kStretch == kStretch - 1) pulse();
+    const Node& n = old[k];
     if (n.id == 0) continue;
-    size_t s = hashes_[n.id] >> (32 - bits_);
+    size_t s = hashes_[n.id] >> (32 - bits);
     while (nodes_[s].id != 0) s = (s + 1) & mask;
     nodes_[s] = n;
   }
 }
 
-void PhraseCover::Insert(std::uint32_t k) {
+void PhraseCover::Insert(std::uint32_t k, const Pulse& pulse) {
   const std::u16string_view P = Phrase(k);
   if (P.empty()) return;  // the empty phrase covers nothing
   // At most a node per code unit of P and one for the phrase it parts from are added: the table
   // does not move under the places held below.
-  Reserve(P.size() + 1);
+  Reserve(P.size() + 1, pulse);
   Node* node = nullptr;  // nullptr: the root
   std::uint32_t id = 0;
   std::uint64_t h = 0;

@@ -192,8 +192,11 @@ class PhraseCover {
   // A new node in the free place `at`.
   Node& Add(Node& at, std::uint32_t parent, std::uint64_t h, char16_t c);
   // Room for `more` nodes without growing the table on the way.
-  void Reserve(size_t more);
-  void Insert(std::uint32_t k);
+  void Reserve(size_t more, const Pulse& pulse);
+  // A table of 2^bits places with every node placed again; it is cleared, and the nodes placed,
+  // a stretch at a time between pulses.
+  void Rebuild(unsigned bits, const Pulse& pulse);
+  void Insert(std::uint32_t k, const Pulse& pulse);
 
   std::u16string all_;         // the phrases one after another
   std::vector<size_t> starts_;  // phrase k is all_[starts_[k], starts_[k + 1])
