@@ -3,7 +3,7 @@
 //   with no screen at all (the front end may add its hand-overs to the event loop, not more);
 // - a phrase list file of one line of ten million characters, loaded into the phrase list
 //   window and drawn, then that line selected and deleted;
-// - the notebook holding such a line, shown.
+// - the notebook holding such a line, shown and closed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
+#include "bench/cold_warm.h"
 #include "bench/front_end_app.h"
 #include "bench/run_folder.h"
 #include "qt/front_end.h"
@@ -158,29 +161,52 @@ void BM_LongPhraseLineSelectedAndDeleted(benchmark::State& state) {
 // runs for a few timed milliseconds took minutes (and longer still on a loaded machine).
 BENCHMARK(BM_LongPhraseLineSelectedAndDeleted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The notebook holding one line of ten million characters, shown and drawn.
-void BM_LongNotebookLineShown(benchmark::State& state) {
-  OnScreen<qt::FrontEnd> screen;
-  qt::FrontEnd& fe = screen.fe;
-  TForm5& w = screen.program.Form5();
+// The notebook holding one line of ten million characters, shown and drawn, then closed through
+// its own close path (which saves the notes, in the benchmark's own home folder), so that every
+// run shows a closed window. The time is the show and the drawing; the counter `close_ms` is the
+// median close. Cold: the notebook's first showing in a program just started; warm: the
+// showings after one untimed showing and closing.
+void BM_LongNotebookLineShown(benchmark::State& state, bool cold) {
   std::u16string line;
   while (line.size() < 10'000'000) line += u"بسم ";
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.RichEdit1->SetText(line + u"\r\n");
-    state.ResumeTiming();
-    w.Show();
+  std::unique_ptr<OnScreen<qt::FrontEnd>> screen;
+  std::vector<double> closes;
+  auto renew = [&] {
+    screen.reset();
+    screen = std::make_unique<OnScreen<qt::FrontEnd>>();
+  };
+  auto run = [&] {
+    qt::FrontEnd& fe = screen->fe;
+    TForm5& w = screen->program.Form5();
+    // The notes stay in the closed window, as they do for the user.
+    if (w.RichEdit1->Text() != line + u"\r\n") w.RichEdit1->SetText(line + u"\r\n");
     fe.SyncAll();
-    fe.View(w).repaint();
-    QApplication::processEvents();
-    state.PauseTiming();
-    w.Visible = false;
-    fe.SyncAll();
-    w.RichEdit1->SetText(u"");
-    fe.SyncAll();
-    state.ResumeTiming();
+    const double ms = bench_timing::MsOf([&] {
+      w.Show();
+      fe.SyncAll();
+      fe.View(w).repaint();
+      QApplication::processEvents();
+    });
+    if (!w.Showing()) state.SkipWithError("the notebook did not show");
+    closes.push_back(bench_timing::MsOf([&] {
+      w.Close();
+      fe.SyncAll();
+      QApplication::processEvents();
+    }));
+    if (w.Showing()) state.SkipWithError("the notebook did not close");
+    return ms;
+  };
+  if (cold) {
+    bench_timing::Cold(state, renew, run);
+  } else {
+    renew();
+    bench_timing::Warm(state, run);
   }
+  state.counters["close_ms"] = bench_timing::Median(closes);
+  screen.reset();
 }
-BENCHMARK(BM_LongNotebookLineShown)->Unit(benchmark::kMillisecond);
+// Each cold run starts a program of its own: a few runs keep the whole benchmark to seconds.
+BENCHMARK_CAPTURE(BM_LongNotebookLineShown, cold, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LongNotebookLineShown, warm, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

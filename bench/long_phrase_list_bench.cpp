@@ -2,14 +2,18 @@
 // handed to the list by the word table window (13,144 phrases, independent matching), and the
 // word table's export loaded back as the list (13,151 lines: the title lines, the dash lines and
 // one padded line per word).
-// The counting searches (N4, N5) match all phrases in one pass over each verse.
+// The counting searches (N4, N5) match all phrases in one pass over each verse. The commands'
+// cold rows run each command first in a program just given its list; the warm rows repeat it
+// (their counter `median_ms` is the median); the rule alone is timed warm.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/program.h"
+#include "bench/cold_warm.h"
 #include "bench/run_folder.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
@@ -47,35 +51,67 @@ void Report(benchmark::State& state, LongListProgram& p) {
   state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
 }
 
-// N4 "verses with at least one phrase" with every word of the text in the list.
-void BM_AtLeastOneOfAllWords(benchmark::State& state) {
-  LongListProgram p;
-  for (auto _ : state) p.list.N4Click();
-  Report(state, p);
+// A search command with the list a program has just been given (cold: every run in a program
+// of its own, the list handed over or loaded just before), or repeated (warm).
+void SearchRows(benchmark::State& state, bool cold, const std::function<void(LongListProgram&)>& setUp,
+                void (TForm4::*command)()) {
+  std::unique_ptr<LongListProgram> p;
+  auto renew = [&] {
+    p.reset();
+    phrase_search::ForgetCover();  // nothing kept from the program before
+    p = std::make_unique<LongListProgram>();
+    setUp(*p);
+  };
+  auto run = [&] { return bench_timing::MsOf([&] { (p->list.*command)(); }); };
+  if (cold) {
+    bench_timing::Cold(state, renew, run);
+  } else {
+    renew();
+    bench_timing::Warm(state, run);
+  }
+  Report(state, *p);
 }
-BENCHMARK(BM_AtLeastOneOfAllWords)->Unit(benchmark::kMillisecond);
+
+void NoMore(LongListProgram&) {}
+
+// N4 "verses with at least one phrase" with every word of the text in the list.
+void BM_AtLeastOneOfAllWords(benchmark::State& state, bool cold) { SearchRows(state, cold, NoMore, &TForm4::N4Click); }
+BENCHMARK_CAPTURE(BM_AtLeastOneOfAllWords, cold, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfAllWords, warm, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same with the word table's export as the list, in either matching mode.
-void BM_AtLeastOneOfExportLines(benchmark::State& state, bool independent) {
-  LongListProgram p;
-  p.LoadExport();
-  (independent ? p.list.RadioButton2 : p.list.RadioButton1)->UserClick();
-  for (auto _ : state) p.list.N4Click();
-  Report(state, p);
+void BM_AtLeastOneOfExportLines(benchmark::State& state, bool independent, bool cold) {
+  SearchRows(state, cold, [independent](LongListProgram& p) {
+    p.LoadExport();
+    (independent ? p.list.RadioButton2 : p.list.RadioButton1)->UserClick();
+  }, &TForm4::N4Click);
 }
-BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Independent, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Substring, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Independent_cold, true, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Independent_warm, true, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Substring_cold, false, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_AtLeastOneOfExportLines, Substring_warm, false, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The other searches with every word of the text in the list: every phrase (N5), begins with one
 // (N1), begins and ends with one (N3).
-void BM_OtherSearchOfAllWords(benchmark::State& state, void (TForm4::*command)()) {
-  LongListProgram p;
-  for (auto _ : state) (p.list.*command)();
-  Report(state, p);
+void BM_OtherSearchOfAllWords(benchmark::State& state, void (TForm4::*command)(), bool cold) {
+  SearchRows(state, cold, NoMore, command);
 }
-BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All, &TForm4::N5Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins, &TForm4::N1Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All_cold, &TForm4::N5Click, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, All_warm, &TForm4::N5Click, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins_cold, &TForm4::N1Click, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, Begins_warm, &TForm4::N1Click, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds_cold, &TForm4::N3Click, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_OtherSearchOfAllWords, BeginsAndEnds_warm, &TForm4::N3Click, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The begins-and-ends rule alone with every word of the text, phrase by phrase and with the
 // verses' beginnings and endings prepared once for the whole list.
@@ -96,7 +132,7 @@ void BM_BeginsAndEndsRuleOfAllWords(benchmark::State& state, bool prepared) {
     benchmark::DoNotOptimize(listed);
   }
 }
-BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, PhraseByPhrase, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, Prepared, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, PhraseByPhrase_warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BeginsAndEndsRuleOfAllWords, Prepared_warm, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

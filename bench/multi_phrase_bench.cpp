@@ -1,5 +1,6 @@
 // The phrase list window's searches over the whole text: the scan rule alone, and the whole
-// command with the table rebuilt, row 1 shown with every phrase in red, and the gauge driven.
+// command with the table rebuilt, row 1 shown with every phrase in red, and the gauge driven,
+// first in a program just given its list (cold) and repeated (warm).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "bench/cold_warm.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "text/builtin_text.h"
@@ -42,19 +44,37 @@ void BM_ScanRuleOnly(benchmark::State& state, const std::vector<std::u16string>*
     benchmark::DoNotOptimize(total);
   }
 }
-BENCHMARK_CAPTURE(BM_ScanRuleOnly, Letters, &kLetters, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScanRuleOnly, WordsIndependent, &kWords, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanRuleOnly, Letters_warm, &kLetters, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanRuleOnly, WordsIndependent_warm, &kWords, true)->Unit(benchmark::kMillisecond);
 
-// A whole search command from the phrase list window's menu.
+// A whole search command from the phrase list window's menu: cold, the first in a program just
+// given its list (a program of its own for every run); warm, repeated.
 void BM_Command(benchmark::State& state, const std::vector<std::u16string>* phrases, bool independent,
-                void (TForm4::*command)()) {
-  PhraseProgram p(*phrases, independent);
-  for (auto _ : state) (p.list.*command)();
-  state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
+                void (TForm4::*command)(), bool cold) {
+  std::unique_ptr<PhraseProgram> p;
+  auto renew = [&] {
+    p.reset();
+    phrase_search::ForgetCover();  // nothing kept from the program before
+    p = std::make_unique<PhraseProgram>(*phrases, independent);
+  };
+  auto run = [&] { return bench_timing::MsOf([&] { (p->list.*command)(); }); };
+  if (cold) {
+    bench_timing::Cold(state, renew, run);
+  } else {
+    renew();
+    bench_timing::Warm(state, run);
+  }
+  state.counters["rows"] = p->form.StringGrid1->RowCount() - 1;
 }
-BENCHMARK_CAPTURE(BM_Command, AtLeastOneLetter, &kLetters, false, &TForm4::N4Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, AtLeastOneWord, &kWords, true, &TForm4::N4Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, AllLetters, &kLetters, false, &TForm4::N5Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, BeginsAndEndsWords, &kWords, true, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
+#define COMMAND_ROWS(name, list, independent, item)                                                      \
+  BENCHMARK_CAPTURE(BM_Command, name##_cold, list, independent, &TForm4::item, true)                     \
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);                                   \
+  BENCHMARK_CAPTURE(BM_Command, name##_warm, list, independent, &TForm4::item, false)                    \
+      ->UseManualTime()->Unit(benchmark::kMillisecond)
+COMMAND_ROWS(AtLeastOneLetter, &kLetters, false, N4Click);
+COMMAND_ROWS(AtLeastOneWord, &kWords, true, N4Click);
+COMMAND_ROWS(AllLetters, &kLetters, false, N5Click);
+COMMAND_ROWS(BeginsAndEndsWords, &kWords, true, N3Click);
+#undef COMMAND_ROWS
 
 }  // namespace

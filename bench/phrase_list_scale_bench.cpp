@@ -1,16 +1,20 @@
 // The phrase list window at a scale no one types: deleting many selected phrases at once, the
-// begins searches with a million phrases, and moving from row to row after a search with a
+// five searches with a million phrases, and moving from row to row after a search with a
 // hundred thousand phrases coloured in the display box.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/cold_warm.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
 #include "text/builtin_text.h"
+#include "tool_windows/phrase_list_matching.h"
 #include "tool_windows/phrase_list_window.h"
 
 namespace {
@@ -46,7 +50,7 @@ struct ListProgram : bench_program::ShownProgram {
 };
 
 // Delete (BitBtn2) with 100,000 phrases, every other one selected, or the first 50,000 selected
-// as one range.
+// as one range. Every run is the first after the list is filled (cold).
 void BM_DeletePhrases(benchmark::State& state, bool everyOther) {
   ListProgram p;
   const std::vector<std::u16string> phrases = CutPhrases(100000);
@@ -60,56 +64,120 @@ void BM_DeletePhrases(benchmark::State& state, bool everyOther) {
   }
   state.counters["left"] = p.list.ListBox1->Count();
 }
-BENCHMARK_CAPTURE(BM_DeletePhrases, EveryOtherOf100000, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeletePhrases, First50000Of100000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeletePhrases, EveryOtherOf100000_cold, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeletePhrases, First50000Of100000_cold, false)->Unit(benchmark::kMillisecond);
 
-// A begins search (N1, or N3 for begins and ends) with 1,000,000 phrases, substring matching:
-// the whole command, and (counter "first_paint_ms") how long it runs before the gauge first
-// shows.
-void BM_MillionPhraseSearch(benchmark::State& state, void (TForm4::*command)()) {
-  ListProgram p;
-  p.Fill(CutPhrases(1000000));
-  p.list.RadioButton1->UserClick();
+// Each search with 1,000,000 phrases, substring matching, as the front end shows it: the gauge
+// is painted at most once a frame (16 ms) and not in the first frame after the user's command,
+// so a paint is a call of the gauge's repaint that comes at least a frame after the start and
+// after the paint before. Counters: `first_paint_ms`, the first such paint (the command's time
+// when none comes); `paint_share`, that over the command's time (the median of the rows); and
+// `longest_gap_ms`, the longest time without a paint, from the start to the end. The cold row
+// runs the command first after the list is filled in a program just started; the warm row
+// repeats it.
+struct PaintClock {
   using Clock = std::chrono::steady_clock;
-  Clock::time_point start, painted;
-  bool seen = false;
-  p.form.Gauge1->OnRepaint = [&] {
-    if (!seen) painted = Clock::now();
-    seen = true;
-  };
-  double firstPaint = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    seen = false;
-    start = Clock::now();
-    (p.list.*command)();
-    const Clock::time_point end = Clock::now();
-    firstPaint += std::chrono::duration<double, std::milli>((seen ? painted : end) - start).count();
-    ++runs;
+  static constexpr double kFrameMs = 16;
+  Clock::time_point start;
+  double last = 0, first = -1, longestGap = 0;
+  explicit PaintClock(ui::Gauge& gauge) {
+    gauge.OnRepaint = [this] {
+      const double now = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (now < kFrameMs || now - last < kFrameMs) return;
+      if (first < 0) first = now;
+      longestGap = std::max(longestGap, now - last);
+      last = now;
+    };
   }
-  state.counters["first_paint_ms"] = firstPaint / runs;
-  state.counters["rows"] = p.form.StringGrid1->RowCount() - 1;
+  // Times the command.
+  template <class F>
+  double Run(F&& command) {
+    last = 0;
+    first = -1;
+    longestGap = 0;
+    start = Clock::now();
+    command();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    longestGap = std::max(longestGap, ms - last);
+    if (first < 0) first = ms;
+    return ms;
+  }
+};
+
+const std::vector<std::u16string>& MillionPhrases() {
+  static const std::vector<std::u16string> phrases = CutPhrases(1000000);
+  return phrases;
 }
-BENCHMARK_CAPTURE(BM_MillionPhraseSearch, BeginsN1, &TForm4::N1Click)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MillionPhraseSearch, BeginsAndEndsN3, &TForm4::N3Click)->Unit(benchmark::kMillisecond);
+
+void BM_MillionPhraseSearch(benchmark::State& state, void (TForm4::*command)(), bool cold) {
+  std::unique_ptr<ListProgram> p;
+  std::unique_ptr<PaintClock> clock;
+  std::vector<double> firsts, shares, gaps;
+  auto renew = [&] {
+    clock.reset();
+    p.reset();
+    phrase_search::ForgetCover();  // nothing kept from the program before
+    p = std::make_unique<ListProgram>();
+    p->Fill(MillionPhrases());
+    p->list.RadioButton1->UserClick();
+    clock = std::make_unique<PaintClock>(*p->form.Gauge1);
+  };
+  auto run = [&] {
+    const double ms = clock->Run([&] { (p->list.*command)(); });
+    firsts.push_back(clock->first);
+    shares.push_back(clock->first / ms);
+    gaps.push_back(clock->longestGap);
+    return ms;
+  };
+  if (cold) {
+    bench_timing::Cold(state, renew, run);
+  } else {
+    renew();
+    bench_timing::Warm(state, run);
+  }
+  state.counters["first_paint_ms"] = bench_timing::Median(firsts);
+  state.counters["paint_share"] = bench_timing::Median(shares);
+  state.counters["longest_gap_ms"] = bench_timing::Median(gaps);
+  state.counters["rows"] = p->form.StringGrid1->RowCount() - 1;
+  clock.reset();
+  p.reset();
+}
+#define MILLION_SEARCH(name, item)                                                                                   \
+  BENCHMARK_CAPTURE(BM_MillionPhraseSearch, name##_cold, &TForm4::item, true)                                        \
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);                                               \
+  BENCHMARK_CAPTURE(BM_MillionPhraseSearch, name##_warm, &TForm4::item, false)                                       \
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)
+MILLION_SEARCH(AtLeastOneN4, N4Click);
+MILLION_SEARCH(AllN5, N5Click);
+MILLION_SEARCH(BeginsN1, N1Click);
+MILLION_SEARCH(EndsN2, N2Click);
+MILLION_SEARCH(BeginsAndEndsN3, N3Click);
+#undef MILLION_SEARCH
 
 // After a search with 100,000 phrases (N4, substring matching), the table's current row moves
 // to another row (rows far apart in turn, so verses of every length come): the display box
-// shows the verse with every phrase in red.
-void BM_RowMoveAfterSearch(benchmark::State& state) {
+// shows the verse with every phrase in red. Cold: the first move after the search; warm: the
+// moves that follow.
+void BM_RowMoveAfterSearch(benchmark::State& state, bool cold) {
   ListProgram p;
   p.Fill(CutPhrases(100000));
   p.list.RadioButton1->UserClick();
-  p.list.N4Click();
   ui::StringGrid& grid = *p.form.StringGrid1;
-  const int rows = grid.RowCount() - 1;
   int row = 1;
-  for (auto _ : state) {
+  auto move = [&] {
+    const int rows = grid.RowCount() - 1;
     row = (row + 613) % rows + 1;
-    grid.UserSelectRow(row);
+    return bench_timing::MsOf([&] { grid.UserSelectRow(row); });
+  };
+  if (cold) {
+    bench_timing::Cold(state, [&] { p.list.N4Click(); }, move);
+  } else {
+    p.list.N4Click();
+    bench_timing::Warm(state, move);
   }
-  state.counters["rows"] = rows;
+  state.counters["rows"] = grid.RowCount() - 1;
 }
-BENCHMARK(BM_RowMoveAfterSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RowMoveAfterSearch, cold, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_RowMoveAfterSearch, warm, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "main_window/search_frame.h"
@@ -244,6 +245,158 @@ TEST(PhraseMatching, CountsGoBeyondThirtyTwoBits) {
   EXPECT_EQ(withLetter.AllCount(text), expected + 4096);
 }
 
+// The ranges that a plain find per phrase covers, each phrase found again one position after
+// its last occurrence (so overlapping ones count), joined where they overlap or touch.
+std::vector<std::pair<int, int>> PlainFindRanges(std::u16string_view text, const Phrases& phrases) {
+  std::vector<bool> covered(text.size(), false);
+  for (const std::u16string& p : phrases) {
+    if (p.empty()) continue;
+    for (size_t at = text.find(p); at != std::u16string_view::npos; at = text.find(p, at + 1))
+      std::fill(covered.begin() + static_cast<long>(at), covered.begin() + static_cast<long>(at + p.size()), true);
+  }
+  std::vector<std::pair<int, int>> ranges;
+  for (size_t k = 0; k < covered.size(); ++k) {
+    if (!covered[k]) continue;
+    if (!ranges.empty() && ranges.back().first + ranges.back().second == static_cast<int>(k)) ++ranges.back().second;
+    else ranges.push_back({static_cast<int>(k), 1});
+  }
+  return ranges;
+}
+
+// The distinct words of both variants, in order of first appearance.
+Phrases DistinctWords() {
+  Phrases words;
+  std::set<std::u16string> seen;
+  for (bool joined : {false, true})
+    for (const auto& line : text::VerseLines(joined)) {
+      size_t start = 0;
+      while (start <= line.size()) {
+        const size_t end = std::min(line.find(u' ', start), line.size());
+        std::u16string word = line.substr(start, end - start);
+        if (seen.insert(word).second) words.push_back(std::move(word));
+        start = end + 1;
+      }
+    }
+  return words;
+}
+
+// The colouring of the display box finds, for a whole list at once, exactly the ranges that a
+// plain find per phrase covers: over short texts made for the case and over verses of both
+// variants, with short lists and with every verse of both variants and every distinct word.
+TEST(PhraseMatching, TheColouringCoversExactlyWhatAPlainFindPerPhraseCovers) {
+  struct Case {
+    std::u16string text;  // empty: the verses below
+    Phrases phrases;
+  };
+  const std::vector<Case> cases = {
+      // Overlapping occurrences of one phrase, alone in the list.
+      {u"بسبسبسب", {u"بسب"}},
+      {u"ببببب", {u"بب"}},
+      {u"ببببب", {u"ببب"}},
+      {u"الله اللهم", {u"لل"}},
+      // A phrase inside another, in either order; phrases that part late.
+      {u"الرحمن الرحيم", {u"الرحمن", u"رحم"}},
+      {u"الرحمن الرحيم", {u"رحم", u"الرحمن"}},
+      {u"الله الله", {u"ا", u"ال", u"الل", u"الله"}},
+      {u"الله الله", {u"الله", u"الل", u"ال", u"ا"}},
+      {u"الذين امنوا و الذين كفروا", {u"الذين كفروا", u"الذين امنوا", u"الذين", u"الذين كفروا و", u"ين ا"}},
+      // Ranges that touch but do not overlap are one.
+      {u"بسم", {u"بس", u"م"}},
+      {u"بسم", {u"م", u"بس"}},
+      // The empty phrase colours nothing, among others or alone; duplicates change nothing.
+      {u"ب ب", {u"", u"ب", u""}},
+      {u"بسم", {u""}},
+      {u"بسم الله", {u"الله", u"الله", u"بس", u"الله"}},
+      // Longer than the text, equal to it, blanks.
+      {u"قال", {u"قال الله", u"قالوا"}},
+      {u"قال الله", {u"قال الله"}},
+      {u"قال الله", {u" ", u"ل ا"}},
+      {u"", {}},
+      // The same lists over verses.
+      {u"", {u"بسب", u"لل", u"ببب"}},
+      {u"", {u"ا", u"ب", u"ت", u"ل", u"م", u"ن", u"و", u"ي"}},
+      {u"", {u"ال", u"الله", u"ا", u"الرحمن", u"الرحيم", u"و", u"الله", u"من", u"ما", u"م", u""}},
+      {u"", {u"و ال", u"ا ", u" و", u"الذين امنوا", u"الذين"}},
+  };
+  // Verses of both variants: the first, the longest, those of surah 2 that begin with "و" and
+  // the last, and a stretch of several verses joined as a surah text is.
+  std::vector<std::u16string> verses;
+  for (bool joined : {false, true}) {
+    const auto& lines = text::VerseLines(joined);
+    const auto longest = std::max_element(lines.begin(), lines.end(),
+                                          [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    for (size_t k : {size_t{0}, static_cast<size_t>(longest - lines.begin()), size_t{40}, size_t{6235}})
+      verses.push_back(lines[k]);
+    std::u16string stretch;
+    for (size_t k = 7; k < 20; ++k) stretch += lines[k] + u" ";
+    verses.push_back(stretch);
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    std::vector<std::u16string> texts = {c.text};
+    if (c.text.empty()) texts = verses;
+    for (size_t t = 0; t < texts.size(); ++t) {
+      SCOPED_TRACE(std::to_string(i) + " text " + std::to_string(t));
+      EXPECT_EQ(phrase_search::CoveredRanges(texts[t], c.phrases), PlainFindRanges(texts[t], c.phrases));
+      // The list repeated many times over covers the same.
+      Phrases many;
+      for (int k = 0; k < 40; ++k) many.insert(many.end(), c.phrases.begin(), c.phrases.end());
+      EXPECT_EQ(phrase_search::CoveredRanges(texts[t], many), PlainFindRanges(texts[t], c.phrases));
+    }
+  }
+  // Every verse of both variants and every distinct word, over the verses and over the texts of
+  // the cases; then the same list with the verses alone, and with the words alone.
+  Phrases everything = DistinctWords();
+  const Phrases words = everything;
+  Phrases lines;
+  for (bool joined : {false, true})
+    for (const auto& line : text::VerseLines(joined)) lines.push_back(line);
+  everything.insert(everything.end(), lines.begin(), lines.end());
+  ASSERT_GT(everything.size(), 25000u);
+  for (const Phrases* list : {&std::as_const(everything), &std::as_const(lines), &words}) {
+    for (size_t t = 0; t < verses.size(); ++t) {
+      SCOPED_TRACE("long list, verse " + std::to_string(t));
+      EXPECT_EQ(phrase_search::CoveredRanges(verses[t], *list), PlainFindRanges(verses[t], *list));
+    }
+    for (const Case& c : cases)
+      EXPECT_EQ(phrase_search::CoveredRanges(c.text, *list), PlainFindRanges(c.text, *list)) << ui::ToUtf8(c.text);
+  }
+}
+
+// The colouring keeps the tree of the last list and builds a new one as soon as the list
+// differs, whether in a phrase, in the order or in length, and whoever holds it.
+TEST(PhraseMatching, TheKeptColouringTreeFollowsEveryChangeOfTheList) {
+  const std::u16string text = u"بسم الله الرحمن الرحيم";
+  Phrases list = {u"الله", u"الرحيم", u"بس"};
+  std::vector<Phrases> steps;
+  steps.push_back(list);
+  list[1] = u"الرحمن";  // one phrase changed in place, the same length
+  steps.push_back(list);
+  list[1] = u"الرحمي";
+  steps.push_back(list);
+  list.push_back(u"م ا");
+  steps.push_back(list);
+  list.pop_back();
+  list.pop_back();
+  steps.push_back(list);
+  steps.push_back({u"بس", u"الله"});
+  steps.push_back({});
+  steps.push_back({u""});
+  steps.push_back(steps[0]);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(phrase_search::CoveredRanges(text, steps[i]), PlainFindRanges(text, steps[i]));
+    // A copy of the list held elsewhere colours the same.
+    const Phrases copy = steps[i];
+    EXPECT_EQ(phrase_search::CoveredRanges(text, copy), PlainFindRanges(text, steps[i]));
+  }
+  // Prepared for one list, the tree is made again for another; let go of, again for the same.
+  phrase_search::PrepareCover(steps[1]);
+  EXPECT_EQ(phrase_search::CoveredRanges(text, steps[2]), PlainFindRanges(text, steps[2]));
+  phrase_search::ForgetCover();
+  EXPECT_EQ(phrase_search::CoveredRanges(text, steps[2]), PlainFindRanges(text, steps[2]));
+}
+
 TEST(PhraseMatching, BeginsAndEndsTestOnlyTheInnerSideInIndependentMatching) {
   struct Case {
     std::u16string text, phrase;
@@ -396,8 +549,15 @@ TEST_F(MultiPhraseTest, FiguresOfTheBuiltInTextForEverySearch) {
 
 TEST_F(MultiPhraseTest, ACountingSearchRewritesTheTableShowsRowOneAndPublishesTheStatus) {
   phrases({u"الرحمن", u"الرحيم"});
+  f.Unit1.ar3ibara2 = {u"", u"قبل"};
   int repaints = 0;
-  f.Gauge1->OnRepaint = [&] { ++repaints; };
+  f.Gauge1->OnRepaint = [&] {
+    if (repaints++ > 0) return;
+    // The first paint: the gauge shown at its start, before the phrases are taken over.
+    EXPECT_TRUE(f.Gauge1->Visible);
+    EXPECT_EQ(f.Gauge1->Progress(), 0);
+    EXPECT_EQ(f.Unit1.ar3ibara2, (Phrases{u"", u"قبل"}));
+  };
   w.N5->Click();
 
   EXPECT_EQ(f.Unit1.n, 2);
@@ -426,14 +586,55 @@ TEST_F(MultiPhraseTest, ACountingSearchRewritesTheTableShowsRowOneAndPublishesTh
   ASSERT_TRUE(hasSixthOption());
   EXPECT_EQ(f.RadioGroup1->Items[5], u"التكرار");
   EXPECT_EQ(grid().ColWidth(7), 70);
-  // The gauge went over the 6236 verses and is hidden again.
+  // The gauge painted as it showed, went over the 6236 verses a percent at a time (a short list
+  // takes no steps of its own) and is hidden again.
   EXPECT_EQ(f.Gauge1->MaxValue, 6236);
   EXPECT_EQ(f.Gauge1->Progress(), 6236);
-  EXPECT_EQ(repaints, 100);
+  EXPECT_EQ(repaints, 101);
   EXPECT_FALSE(f.Gauge1->Visible);
   // The phrase list is left as it was.
   EXPECT_EQ(w.ListBox1->Count(), 2);
   EXPECT_EQ(w.Label1->Caption, u"2");
+}
+
+// With a long list every search shows its gauge and paints it before it goes through the list,
+// and the gauge moves and paints while the list is prepared, before the first verse is tested.
+TEST_F(MultiPhraseTest, EverySearchPaintsItsGaugeBeforeGoingThroughALongList) {
+  Phrases list;
+  for (int k = 0; k < 5000; ++k) list.push_back(u"ب" + num::Str(k));
+  list.push_back(u"الله");
+  phrases(list);
+  substring();
+  struct Paint {
+    int progress;
+    bool visible;
+    size_t copied;  // entries of the display box's phrase list then
+  };
+  std::vector<Paint> paints;
+  f.Gauge1->OnRepaint = [&] { paints.push_back({f.Gauge1->Progress(), f.Gauge1->Visible, f.Unit1.ar3ibara2.size()}); };
+  for (ui::MenuItem* item : {w.N4, w.N5, w.N1, w.N2, w.N3}) {
+    SCOPED_TRACE(ui::ToUtf8(item->Caption));
+    f.Unit1.ar3ibara2.clear();
+    paints.clear();
+    item->Click();
+    ASSERT_FALSE(paints.empty());
+    EXPECT_TRUE(paints.front().visible);
+    EXPECT_EQ(paints.front().progress, 0);
+    EXPECT_EQ(paints.front().copied, 0u);
+    // The steps before the verses: the gauge moved and painted there more than once.
+    const int listSteps = f.Gauge1->MaxValue - 6236;
+    EXPECT_GT(listSteps, 0);
+    const auto beforeVerses = std::count_if(paints.begin(), paints.end(), [&](const Paint& p) {
+      return p.progress > 0 && p.progress <= listSteps;
+    });
+    EXPECT_GT(beforeVerses, 1);
+    EXPECT_TRUE(std::is_sorted(paints.begin(), paints.end(),
+                               [](const Paint& a, const Paint& b) { return a.progress < b.progress; }));
+    EXPECT_EQ(f.Gauge1->Progress(), f.Gauge1->MaxValue);
+    EXPECT_FALSE(f.Gauge1->Visible);
+    EXPECT_EQ(f.Unit1.ar3ibara2.size(), list.size() + 1);
+  }
+  f.Gauge1->OnRepaint = nullptr;
 }
 
 TEST_F(MultiPhraseTest, BeginsAndEndsSearchesHideTheRepetitionColumnAndKeepItsCells) {

@@ -377,7 +377,10 @@ TEST(UiListBox, DeletingTheSelectedLinesAtOnceEqualsOneByOne) {
   for (auto t : {u"a", u"b", u"c"}) s.Add(t);
   EXPECT_THROW(s.DeleteIndexes({2, 1}), std::out_of_range);
   EXPECT_THROW(s.DeleteIndexes({3}), std::out_of_range);
-  EXPECT_EQ(s.Count(), 3);
+  // A repeated index is refused too, before anything is deleted.
+  EXPECT_THROW(s.DeleteIndexes({0, 0}), std::out_of_range);
+  EXPECT_THROW(s.DeleteIndexes({0, 1, 1}), std::out_of_range);
+  EXPECT_EQ(s.items(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
 }
 
 TEST(UiListBox, SortedAddKeepsOrderInsertDoesNotAndSortingOffKeepsOrder) {

@@ -75,7 +75,7 @@ constexpr size_t kFirstPhrases = 8;
 
 }  // namespace
 
-PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
+PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, const Pulse& pulse)
     : independent_(independent), count_(phrases.size()) {
   const size_t n = phrases.size();
   first_.assign(phrases.begin(), phrases.begin() + static_cast<std::ptrdiff_t>(std::min(n, kFirstPhrases)));
@@ -84,9 +84,22 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
   // each with the one before.
   std::vector<std::uint32_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return phrases[a] < phrases[b]; });
+  // The sort pulses about as often as a pass over the list does per phrase, once every
+  // kPulsePhrases times the comparisons a phrase takes.
+  size_t log2 = 1;
+  while ((size_t{1} << log2) < n) ++log2;
+  const size_t comparisonsPerPulse = kPulsePhrases * log2;
+  size_t comparisons = 0;
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (pulse && ++comparisons == comparisonsPerPulse) {
+      comparisons = 0;
+      pulse();
+    }
+    return phrases[a] < phrases[b];
+  });
   std::vector<size_t> common(n + 1, 0);
   for (size_t j = 1; j < n; ++j) {
+    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
     const std::u16string& a = phrases[order[j - 1]];
     const std::u16string& b = phrases[order[j]];
     size_t k = 0;
@@ -103,6 +116,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
   nodes_.resize(1);
   std::vector<std::uint32_t> path(1, 0);
   for (size_t j = 0; j < n; ++j) {
+    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
     const std::uint32_t i = order[j];
     const std::u16string& P = phrases[i];
     const size_t need = std::min(P.size(), std::max(common[j], common[j + 1]) + 1);
@@ -134,6 +148,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent)
   }
   // The children of every node, in a table or in a short ascending list.
   for (size_t id = 0; id < nodes_.size(); ++id) {
+    if (pulse && id % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
     Node& node = nodes_[id];
     const Grown& g = grown[id];
     node.edges = static_cast<std::uint32_t>(edgeChar_.size());
@@ -381,10 +396,12 @@ std::uint32_t PieceTable::Add(size_t start, size_t length) {
   return id;
 }
 
-std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases) const {
+std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases, const Pulse& pulse) const {
   std::vector<char> found(pieces_.size(), 0);
   if (pieces_.empty()) return found;
+  size_t k = 0;
   for (const std::u16string& p : phrases) {
+    if (pulse && k++ % kPulsePhrases == kPulsePhrases - 1) pulse();
     if (p.size() > longest_) continue;
     const std::uint64_t hash = HashText(p);
     if (!MayHold(hash)) continue;
@@ -394,7 +411,7 @@ std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases) c
 }
 
 EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts,
-                     bool independent, bool begins, bool ends) {
+                     bool independent, bool begins, bool ends, const Pulse& pulse) {
   if (phrases.empty() || (!begins && !ends)) {
     if (begins) begins_.assign(texts.size(), 0);
     if (ends) ends_.assign(texts.size(), 0);
@@ -430,7 +447,7 @@ EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const st
     }
   }
   for (Edges& e : kinds) e.first[texts.size()] = e.pieces.size();
-  const std::vector<char> phrase = table.Phrases(phrases);
+  const std::vector<char> phrase = table.Phrases(phrases, pulse);
   for (Edges& e : kinds) {
     if (!e.asked) continue;
     std::vector<char>& listed = e.atEnd ? ends_ : begins_;
@@ -440,53 +457,224 @@ EdgeTests::EdgeTests(std::span<const std::u16string> phrases, std::span<const st
   }
 }
 
-std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases) {
+// ------------------------------------------------------------------------ the colouring tree
+
+void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pulse) {
+  // What an earlier list took is given back first.
+  std::u16string().swap(all_);
+  std::vector<size_t>().swap(starts_);
+  std::vector<Node>().swap(rootChild_);
+  std::vector<Node>().swap(nodes_);
+  std::vector<std::uint32_t>().swap(hashes_);
+  size_t units = 0;
+  char16_t low = 0xFFFF, high = 0;
+  for (const std::u16string& p : phrases) {
+    units += p.size();
+    if (!p.empty()) {
+      low = std::min(low, p[0]);
+      high = std::max(high, p[0]);
+    }
+  }
+  all_.reserve(units);
+  starts_.reserve(phrases.size() + 1);
+  starts_.push_back(0);
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    all_ += phrases[k];
+    starts_.push_back(all_.size());
+  }
+  if (units == 0) return;
+  rootLow_ = low;
+  rootChild_.assign(static_cast<size_t>(high - low) + 1, Node{});
+  // Room at first for a node per twelve code units of the list (lists of verses and words, and
+  // long lists that repeat much of themselves, need about that many); the table doubles as it
+  // fills.
+  const size_t expected = units / 12 + 64;
+  hashes_.reserve(expected);
+  hashes_.push_back(0);  // the root's
+  Rebuild(BitsOf(expected) + 1, pulse);
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    Insert(static_cast<std::uint32_t>(k), pulse);
+  }
+}
+
+bool PhraseCover::Of(std::span<const std::u16string> phrases, const Pulse& pulse) const {
+  if (starts_.empty() || phrases.size() + 1 != starts_.size()) return false;
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    if (pulse && k % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
+    if (Phrase(static_cast<std::uint32_t>(k)) != phrases[k]) return false;
+  }
+  return true;
+}
+
+PhraseCover::Node& PhraseCover::Place(std::uint32_t parent, std::uint64_t h, char16_t c) {
+  if (parent == 0) return rootChild_[static_cast<size_t>(c - rootLow_)];
+  const size_t mask = nodes_.size() - 1;
+  for (size_t s = static_cast<size_t>(h >> (64 - bits_));; s = (s + 1) & mask) {
+    Node& at = nodes_[s];
+    if (at.id == 0 || (at.parent == parent && at.c == c)) return at;
+  }
+}
+
+inline const PhraseCover::Node* PhraseCover::Child(std::uint32_t parent, std::uint64_t h, char16_t c) const {
+  const size_t mask = nodes_.size() - 1;
+  for (size_t s = static_cast<size_t>(h >> (64 - bits_));; s = (s + 1) & mask) {
+    const Node& at = nodes_[s];
+    if (at.id == 0) return nullptr;
+    if (at.parent == parent && at.c == c) return &at;
+  }
+}
+
+PhraseCover::Node& PhraseCover::Add(Node& at, std::uint32_t parent, std::uint64_t h, char16_t c) {
+  at.parent = parent;
+  at.id = static_cast<std::uint32_t>(hashes_.size());
+  at.c = c;
+  hashes_.push_back(static_cast<std::uint32_t>(h >> 32));
+  return at;
+}
+
+void PhraseCover::Reserve(size_t more, const Pulse& pulse) {
+  if (2 * (hashes_.size() + more) <= nodes_.size()) return;
+  unsigned bits = bits_;
+  while ((size_t{1} << bits) < 2 * (hashes_.size() + more)) ++bits;
+  Rebuild(bits, pulse);
+}
+
+void PhraseCover::Rebuild(unsigned bits, const Pulse& pulse) {
+  // A stretch is about as much work as a pulse's worth of phrases.
+  constexpr size_t kStretch = 64 * kPulsePhrases;
+  std::vector<Node> old;
+  old.swap(nodes_);
+  bits_ = bits;
+  const size_t size = size_t{1} << bits;
+  nodes_.reserve(size);
+  while (nodes_.size() < size) {
+    if (pulse && nodes_.size() > 0) pulse();
+    nodes_.resize(std::min(size, nodes_.size() + kStretch));
+  }
+  const size_t mask = size - 1;
+  for (size_t k = 0; k < old.size(); ++k) {
+    if (pulse && k % kStretch == kStretch - 1) pulse();
+    const Node& n = old[k];
+    if (n.id == 0) continue;
+    size_t s = hashes_[n.id] >> (32 - bits);
+    while (nodes_[s].id != 0) s = (s + 1) & mask;
+    nodes_[s] = n;
+  }
+}
+
+void PhraseCover::Insert(std::uint32_t k, const Pulse& pulse) {
+  const std::u16string_view P = Phrase(k);
+  if (P.empty()) return;  // the empty phrase covers nothing
+  // At most a node per code unit of P and one for the phrase it parts from are added: the table
+  // does not move under the places held below.
+  Reserve(P.size() + 1, pulse);
+  Node* node = nullptr;  // nullptr: the root
+  std::uint32_t id = 0;
+  std::uint64_t h = 0;
+  for (size_t d = 0;; ++d) {
+    // Here the first d code units of P (of hash h) are the way down to `node`.
+    if (node != nullptr && node->tail != 0) {
+      // A leaf that holds a longer phrase Q: the same phrase again changes nothing; otherwise
+      // the beginning P and Q share becomes a chain of nodes, with Q below it.
+      const std::uint32_t held = node->tail;
+      const std::u16string_view Q = Phrase(held - 1);
+      size_t shared = d;
+      while (shared < P.size() && shared < Q.size() && P[shared] == Q[shared]) ++shared;
+      if (shared == P.size() && shared == Q.size()) return;
+      node->tail = 0;
+      for (; d < shared; ++d) {
+        h = Step(h, P[d]);
+        node = &Add(Place(id, h, P[d]), id, h, P[d]);
+        id = node->id;
+      }
+      if (Q.size() == d) {
+        node->end = true;
+      } else {
+        const std::uint64_t down = Step(h, Q[d]);
+        Node& leaf = Add(Place(id, down, Q[d]), id, down, Q[d]);
+        if (Q.size() == d + 1) leaf.end = true;
+        else leaf.tail = held;
+      }
+    }
+    if (d == P.size()) {
+      node->end = true;
+      return;
+    }
+    h = Step(h, P[d]);
+    Node& next = Place(id, h, P[d]);
+    if (next.id == 0) {
+      Node& leaf = Add(next, id, h, P[d]);
+      if (P.size() == d + 1) leaf.end = true;
+      else leaf.tail = k + 1;
+      return;
+    }
+    node = &next;
+    id = next.id;
+  }
+}
+
+std::vector<std::pair<int, int>> PhraseCover::Ranges(std::u16string_view text) const {
   std::vector<std::pair<int, int>> ranges;
   const size_t n = text.size();
-  if (n == 0 || phrases.empty()) return ranges;
-  const std::vector<char> lengths = LengthsOf(phrases, n);
-  const size_t kinds = static_cast<size_t>(std::count(lengths.begin() + 1, lengths.end(), 1));
-  // reach[p]: the farthest end of a phrase that occurs at p (p itself when none does).
-  std::vector<std::uint32_t> reach(n, 0);
-  if (phrases.size() < 16 * kinds) {
-    // A few phrases: each looked for along the text.
-    for (const std::u16string& phrase : phrases) {
-      if (phrase.empty() || phrase.size() > n) continue;
-      for (size_t p = text.find(phrase); p != std::u16string_view::npos; p = text.find(phrase, p + 1))
-        reach[p] = std::max(reach[p], static_cast<std::uint32_t>(p + phrase.size()));
-    }
-  } else {
-    // Many: every piece of the text of a length some phrase has goes into one table, and the
-    // list passes through it once.
-    struct At {
-      std::uint32_t start, length, piece;
-    };
-    PieceTable table;
-    table.Begin(text);
-    std::vector<At> at;
-    for (size_t L = 1; L <= n; ++L) {
-      if (!lengths[L]) continue;
-      for (size_t start = 0; start + L <= n; ++start)
-        at.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(L), table.Add(start, L)});
-    }
-    const std::vector<char> phrase = table.Phrases(phrases);
-    for (const At& a : at)
-      if (phrase[a.piece]) reach[a.start] = std::max(reach[a.start], a.start + a.length);
-  }
-  // The union: a range goes on while the next start lies inside it or right after it.
-  size_t end = 0;
+  if (rootChild_.empty()) return ranges;
+  size_t end = 0;  // the end of the last range
   for (size_t p = 0; p < n; ++p) {
-    if (reach[p] <= p) continue;
+    // The longest phrase that occurs at p: the deepest node on the way that ends a phrase, or a
+    // leaf whose tail follows in the text.
+    size_t longest = 0;
+    const std::uint32_t first = static_cast<std::uint32_t>(text[p] - rootLow_);  // wraps below the lowest
+    const Node* node = first < rootChild_.size() && rootChild_[first].id != 0 ? &rootChild_[first] : nullptr;
+    std::uint64_t h = Step(0, text[p]);
+    for (size_t d = 1; node != nullptr; ++d) {
+      if (node->end) longest = d;
+      if (node->tail != 0) {
+        const std::u16string_view Q = Phrase(node->tail - 1);
+        if (Q.size() <= n - p && text.substr(p + d, Q.size() - d) == Q.substr(d)) longest = Q.size();
+        break;
+      }
+      if (p + d >= n) break;
+      h = Step(h, text[p + d]);
+      node = Child(node->id, h, text[p + d]);
+    }
+    if (longest == 0) continue;
+    // The union: a range goes on while the next start lies inside it or right after it.
     if (!ranges.empty() && p <= end) {
-      end = std::max<size_t>(end, reach[p]);
+      end = std::max(end, p + longest);
       ranges.back().second = static_cast<int>(end) - ranges.back().first;
     } else {
-      ranges.push_back({static_cast<int>(p), static_cast<int>(reach[p] - p)});
-      end = reach[p];
+      ranges.push_back({static_cast<int>(p), static_cast<int>(longest)});
+      end = p + longest;
     }
   }
   return ranges;
 }
+
+namespace {
+
+// The tree of the last list coloured, kept for the rows shown after it.
+PhraseCover& Kept() {
+  thread_local PhraseCover cover;
+  return cover;
+}
+
+PhraseCover& KeptCover(std::span<const std::u16string> phrases, const Pulse& pulse) {
+  PhraseCover& cover = Kept();
+  if (!cover.Of(phrases, pulse)) cover.Build(phrases, pulse);
+  return cover;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases) {
+  if (text.empty() || phrases.empty()) return {};
+  return KeptCover(phrases, {}).Ranges(text);
+}
+
+void PrepareCover(std::span<const std::u16string> phrases, const Pulse& pulse) { KeptCover(phrases, pulse); }
+
+void ForgetCover() { Kept().Build({}); }
 
 bool BeginsWithAny(std::u16string_view text, std::span<const std::u16string> phrases, bool independent) {
   for (const std::u16string& phrase : phrases)

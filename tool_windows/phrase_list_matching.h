@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace phrase_search {
+
+// Called now and then by the work that goes through a whole phrase list (once per
+// kPulsePhrases phrases, or as much other work), so that a gauge can move and paint meanwhile.
+// An empty one is never called.
+using Pulse = std::function<void()>;
+constexpr size_t kPulsePhrases = 1024;
 
 // The phrase matches at position pos of the text; a phrase that would run past the end does
 // not. The empty phrase matches wherever it fits (independently: between two non-letters).
@@ -37,7 +44,7 @@ std::int64_t AllCount(std::u16string_view text, std::span<const std::u16string> 
 // there, however long the list. Its counts are exactly those of ScanCount and AllCount above.
 class PhraseSet {
  public:
-  PhraseSet(std::span<const std::u16string> phrases, bool independent);
+  PhraseSet(std::span<const std::u16string> phrases, bool independent, const Pulse& pulse = {});
 
   // The scan count of "at least one phrase" (ScanCount).
   std::int64_t ScanCount(std::u16string_view text) const;
@@ -96,7 +103,7 @@ class PieceTable {
   std::uint32_t Add(size_t start, size_t length);
   size_t Count() const { return pieces_.size(); }
   // For every piece by its number: some phrase equals it.
-  std::vector<char> Phrases(std::span<const std::u16string> phrases) const;
+  std::vector<char> Phrases(std::span<const std::u16string> phrases, const Pulse& pulse = {}) const;
 
  private:
   struct Piece {
@@ -136,7 +143,7 @@ class PieceTable {
 class EdgeTests {
  public:
   EdgeTests(std::span<const std::u16string> phrases, std::span<const std::u16string_view> texts, bool independent,
-            bool begins, bool ends);
+            bool begins, bool ends, const Pulse& pulse = {});
   // Text i begins (ends) with some phrase; false for a test not prepared.
   bool Begins(size_t i) const { return i < begins_.size() && begins_[i] != 0; }
   bool Ends(size_t i) const { return i < ends_.size() && ends_[i] != 0; }
@@ -145,10 +152,73 @@ class EdgeTests {
   std::vector<char> begins_, ends_;
 };
 
+// The non-empty phrases of a list in one tree of their code units, for colouring: walking the
+// tree along a text from a position finds the longest phrase that occurs there, so the ranges
+// the list covers come out of one walk per position, in time proportional to the text times the
+// depth walked, however long the list. A node stands for a beginning shared by two phrases or
+// more; a phrase that parts from all others ends in a leaf that keeps the rest of it (its tail)
+// to be compared at once. The tree keeps its own copy of the list, which is how it knows the
+// list it was built of.
+class PhraseCover {
+ public:
+  // Builds the tree of the list (an empty list covers nothing).
+  void Build(std::span<const std::u16string> phrases, const Pulse& pulse = {});
+  // The tree is that of this list: the same phrases in the same order.
+  bool Of(std::span<const std::u16string> phrases, const Pulse& pulse = {}) const;
+  // The union of every occurrence of every phrase (see CoveredRanges).
+  std::vector<std::pair<int, int>> Ranges(std::u16string_view text) const;
+
+ private:
+  // A node below the root: its parent's number (0: the root), its own, the code unit that
+  // leads to it, and what ends there. The nodes below the first level lie in an open-addressing
+  // table placed by the hash of the whole beginning they stand for, not by the parent's place,
+  // so that the places of a walk's next steps are known from the text alone and are fetched
+  // together rather than one after another.
+  struct Node {
+    std::uint32_t parent = 0, id = 0;  // id 0: a free place
+    std::uint32_t tail = 0;            // a leaf: the list position + 1 of its phrase
+    char16_t c = 0;
+    bool end = false;                  // a phrase ends here, as long as the node is deep
+  };
+  std::u16string_view Phrase(std::uint32_t k) const {
+    return std::u16string_view(all_).substr(starts_[k], starts_[k + 1] - starts_[k]);
+  }
+  // The hash of a beginning one code unit longer than the one of hash h.
+  static std::uint64_t Step(std::uint64_t h, char16_t c) { return (h + c + 1) * 0x9E3779B97F4A7C15ull; }
+  // The place of the child of `parent` by c, whose beginning has the hash h: the node, or the
+  // free place where it belongs.
+  Node& Place(std::uint32_t parent, std::uint64_t h, char16_t c);
+  const Node* Child(std::uint32_t parent, std::uint64_t h, char16_t c) const;
+  // A new node in the free place `at`.
+  Node& Add(Node& at, std::uint32_t parent, std::uint64_t h, char16_t c);
+  // Room for `more` nodes without growing the table on the way.
+  void Reserve(size_t more, const Pulse& pulse);
+  // A table of 2^bits places with every node placed again; it is cleared, and the nodes placed,
+  // a stretch at a time between pulses.
+  void Rebuild(unsigned bits, const Pulse& pulse);
+  void Insert(std::uint32_t k, const Pulse& pulse);
+
+  std::u16string all_;         // the phrases one after another
+  std::vector<size_t> starts_;  // phrase k is all_[starts_[k], starts_[k + 1])
+  // The root's children by code unit, from the lowest first code unit of a phrase (id 0: none).
+  std::vector<Node> rootChild_;
+  char16_t rootLow_ = 0;
+  std::vector<Node> nodes_;  // the table of the deeper nodes, at most half full
+  unsigned bits_ = 0;        // it has 2^bits_ places
+  // The top bits of every node's hash, by its number, for placing them again as the table grows.
+  std::vector<std::uint32_t> hashes_;
+};
+
 // The ranges of the text that some non-empty phrase of the list covers where it occurs (every
 // occurrence, overlapping ones included, as plain substrings): the union as ascending,
-// disjoint, non-touching pairs of start and length.
+// disjoint, non-touching pairs of start and length. The tree of the last list asked for is kept
+// (for this thread) until another list is asked for, so showing row after row with one list
+// builds it once.
 std::vector<std::pair<int, int>> CoveredRanges(std::u16string_view text, std::span<const std::u16string> phrases);
+// Builds the kept tree of CoveredRanges for the list now, unless it is that list's already.
+void PrepareCover(std::span<const std::u16string> phrases, const Pulse& pulse = {});
+// Lets go of the kept tree (the list was cleared, so nothing is coloured by it any more).
+void ForgetCover();
 
 // Some phrase begins (ends) the text. Independently, only the code unit after (before) the
 // phrase is tested, so a phrase equal to the whole text begins and ends it in either mode.

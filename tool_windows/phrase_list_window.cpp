@@ -6,6 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "main_window/numbers.h"
+#include "tool_windows/phrase_list_matching.h"
 
 TForm4::TForm4(ui::Application& app, ProgramForms& forms) : ui::Form(app, u"Form4"), Forms(forms) {
   Caption = u"قائمة العبارات";
@@ -178,6 +179,8 @@ void TForm4::N7Click() {
   Label1->Caption.clear();
   Label1->Changed();
   if (Forms.Form1) Forms.Form1->Unit1.n = 0;
+  // Nothing is coloured by the list any more: what its colouring kept goes.
+  phrase_search::ForgetCover();
 }
 
 void TForm4::N13Click() { Forms.Form1->BitBtn3Click(); }
