@@ -56,4 +56,13 @@ inline std::vector<double> Warm(benchmark::State& state, const std::function<dou
   return ms;
 }
 
+// A cold row renews before every timed run; a warm row renews once, then times the runs that
+// follow a first, untimed one.
+inline std::vector<double> ColdOrWarm(benchmark::State& state, bool cold, const std::function<void()>& renew,
+                                      const std::function<double()>& run) {
+  if (cold) return Cold(state, renew, run);
+  renew();
+  return Warm(state, run);
+}
+
 }  // namespace bench_timing

@@ -196,12 +196,7 @@ void BM_LongNotebookLineShown(benchmark::State& state, bool cold) {
     if (w.Showing()) state.SkipWithError("the notebook did not close");
     return ms;
   };
-  if (cold) {
-    bench_timing::Cold(state, renew, run);
-  } else {
-    renew();
-    bench_timing::Warm(state, run);
-  }
+  bench_timing::ColdOrWarm(state, cold, renew, run);
   state.counters["close_ms"] = bench_timing::Median(closes);
   screen.reset();
 }

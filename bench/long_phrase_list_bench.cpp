@@ -63,12 +63,7 @@ void SearchRows(benchmark::State& state, bool cold, const std::function<void(Lon
     setUp(*p);
   };
   auto run = [&] { return bench_timing::MsOf([&] { (p->list.*command)(); }); };
-  if (cold) {
-    bench_timing::Cold(state, renew, run);
-  } else {
-    renew();
-    bench_timing::Warm(state, run);
-  }
+  bench_timing::ColdOrWarm(state, cold, renew, run);
   Report(state, *p);
 }
 

@@ -58,12 +58,7 @@ void BM_Command(benchmark::State& state, const std::vector<std::u16string>* phra
     p = std::make_unique<PhraseProgram>(*phrases, independent);
   };
   auto run = [&] { return bench_timing::MsOf([&] { (p->list.*command)(); }); };
-  if (cold) {
-    bench_timing::Cold(state, renew, run);
-  } else {
-    renew();
-    bench_timing::Warm(state, run);
-  }
+  bench_timing::ColdOrWarm(state, cold, renew, run);
   state.counters["rows"] = p->form.StringGrid1->RowCount() - 1;
 }
 #define COMMAND_ROWS(name, list, independent, item)                                                      \

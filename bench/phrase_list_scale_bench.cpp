@@ -129,12 +129,7 @@ void BM_MillionPhraseSearch(benchmark::State& state, void (TForm4::*command)(), 
     gaps.push_back(clock->longestGap);
     return ms;
   };
-  if (cold) {
-    bench_timing::Cold(state, renew, run);
-  } else {
-    renew();
-    bench_timing::Warm(state, run);
-  }
+  bench_timing::ColdOrWarm(state, cold, renew, run);
   state.counters["first_paint_ms"] = bench_timing::Median(firsts);
   state.counters["paint_share"] = bench_timing::Median(shares);
   state.counters["longest_gap_ms"] = bench_timing::Median(gaps);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,22 @@ struct AsUserResult {
   std::string failure;  // empty when the check held
 };
 
-// `check` returns what went wrong, or nothing. Its findings come back through a pipe.
-inline AsUserResult RunAsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<std::string()>& check) {
-  if (::geteuid() != 0) return {true, {}};
+// Runs `body` in a child process and gives back what it wrote to the pipe, or nothing when the
+// child did not finish (a crash, a signal) or could not be started.
+inline std::optional<std::string> RunInChild(const std::function<std::string()>& body) {
   int pipe[2];
-  if (::pipe(pipe) != 0) return {true, {}};
+  if (::pipe(pipe) != 0) return std::nullopt;
   std::fflush(nullptr);
   const pid_t child = ::fork();
-  if (child < 0) return {true, {}};
+  if (child < 0) {
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return std::nullopt;
+  }
   if (child == 0) {
     ::close(pipe[0]);
-    std::string failure = "skip";
-    if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) failure = check();
-    [[maybe_unused]] ssize_t n = ::write(pipe[1], failure.data(), failure.size());
+    const std::string out = body();
+    [[maybe_unused]] ssize_t n = ::write(pipe[1], out.data(), out.size());
     ::_exit(0);
   }
   ::close(pipe[1]);
@@ -44,9 +48,20 @@ inline AsUserResult RunAsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups, c
   ::close(pipe[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return {false, "the child process did not finish"};
-  if (out == "skip") return {true, {}};
-  return {false, out};
+  if (!WIFEXITED(status)) return std::nullopt;
+  return out;
+}
+
+// `check` returns what went wrong, or nothing. Its findings come back through a pipe.
+inline AsUserResult RunAsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<std::string()>& check) {
+  if (::geteuid() != 0) return {true, {}};
+  const std::optional<std::string> out = RunInChild([&] {
+    if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) return check();
+    return std::string("skip");
+  });
+  if (!out) return {false, "the child process did not finish"};
+  if (*out == "skip") return {true, {}};
+  return {false, *out};
 }
 
 // A check that holds, or a skip where users cannot be switched.

@@ -132,25 +132,7 @@ uint64_t AvailableMemory() {
 // Runs `check` in a child process (which may then lower its own limits); what it returns is
 // what went wrong.
 std::string InChild(const std::function<std::string()>& check) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) return "no pipe";
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    const std::string failure = check();
-    [[maybe_unused]] ssize_t n = ::write(pipe[1], failure.data(), failure.size());
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return "the child process did not finish";
-  return out;
+  return RunInChild(check).value_or("the child process did not finish");
 }
 
 }  // namespace
