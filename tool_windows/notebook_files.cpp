@@ -185,21 +185,20 @@ void LeaveNote(const NotebookPlace& place, const KeptFile& kept) {
   WriteLines(LeftNote(place), lines);
 }
 
-std::u16string NextKeptName(const NotebookPlace& place, const std::set<int>& alsoKept) {
+int NextKeptIndex(const NotebookPlace& place, const std::set<int>& alsoKept) {
   using Type = std::filesystem::file_type;
   for (int index = 0; index < kMostKept; ++index) {
-    const std::u16string name = KeptName(place, index);
     std::error_code ec;
-    const Type type = std::filesystem::symlink_status(ui::ToPath(name), ec).type();
-    if (type == Type::not_found) return name;
+    const Type type = std::filesystem::symlink_status(ui::ToPath(KeptName(place, index)), ec).type();
+    if (type == Type::not_found) return index;
     if (type == Type::none || type == Type::directory) continue;  // cannot be told, or cannot be replaced
-    if (type != Type::regular) return name;                       // a link, a pipe: replaced
+    if (type != Type::regular) return index;                      // a link, a pipe: replaced
     if (index > 0) continue;
     // "obs.bak" is replaced unless notes were kept in it.
     if (alsoKept.count(0) || ReadTold(place).count(0)) continue;
     bool noted = false;
     for (const KeptFile& k : ReadNote(place)) noted = noted || k.index == 0;
-    if (!noted) return name;
+    if (!noted) return index;
   }
   throw ui::WriteError(KeptName(place, 0), EEXIST);
 }
@@ -246,9 +245,8 @@ void NotebookFile::TellWhatWasKept(const Tell& tell) {
 }
 
 KeptFile NotebookFile::keepAside(const NotebookPlace& place, const std::string& kind, const Write& write) {
-  const std::u16string name = NextKeptName(place, keptThisRun_);
-  const KeptFile kept{kind, KeptIndex(place, LeafOf(name)).value_or(0)};
-  write(name, ui::LinkRule::Replace);
+  const KeptFile kept{kind, NextKeptIndex(place, keptThisRun_)};
+  write(KeptName(place, kept.index), ui::LinkRule::Replace);
   keptThisRun_.insert(kept.index);
   return kept;
 }
@@ -288,7 +286,7 @@ void NotebookFile::Save(const std::u16string& text, const Write& write, const Te
     if (oldFileKept_ && StillThere(*place, *oldFileKept_))
       backup->index = *oldFileKept_;
     else
-      backup->index = KeptIndex(*place, LeafOf(NextKeptName(*place, keptThisRun_))).value_or(0);
+      backup->index = NextKeptIndex(*place, keptThisRun_);
     ui::KeepBackup(place->file, KeptName(*place, backup->index));
     oldFileKept_ = backup->index;
   }

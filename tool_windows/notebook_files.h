@@ -64,13 +64,13 @@ std::u16string KeptMessage(const KeptFile& kept, const NotebookPlace& place);
 std::vector<KeptFile> ReadNote(const NotebookPlace& place);
 // Adds a kept file to the note for the next run; nothing can be said when even that fails.
 void LeaveNote(const NotebookPlace& place, const KeptFile& kept);
-// The name for notes to be kept now: the first of obs.bak, obs.bak.1, ... that holds nothing to
-// keep. "obs.bak" holds something to keep when it is a file the program kept notes in, by the
-// note to the next run, the list of told files or `alsoKept` (those this run kept); a file that
-// stands there without such a record (an older backup) is replaced, as it always was. The
-// numbered names are taken only where no file and no folder stands. A link is replaced, never
-// followed. Raises EFileError when every name is taken.
-std::u16string NextKeptName(const NotebookPlace& place, const std::set<int>& alsoKept = {});
+// Where notes are to be kept now, as KeptName's index: the first of obs.bak, obs.bak.1, ... that
+// holds nothing to keep. "obs.bak" holds something to keep when it is a file the program kept
+// notes in, by the note to the next run, the list of told files or `alsoKept` (those this run
+// kept); a file that stands there without such a record (an older backup) is replaced, as it
+// always was. The numbered names are taken only where no file and no folder stands. A link is
+// replaced, never followed. Raises EFileError when every name is taken.
+int NextKeptIndex(const NotebookPlace& place, const std::set<int>& alsoKept = {});
 
 // The notebook file as one run of the program sees it.
 class NotebookFile {
