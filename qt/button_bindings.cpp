@@ -21,8 +21,6 @@ namespace qt {
 
 namespace {
 
-QString Escaped(const std::u16string& caption) { return Q(caption).replace("&", "&&"); }
-
 // The pictures the program names but does not carry: drawn here.
 QIcon BuiltInGlyph(const std::u16string& name) {
   if (name != u"search" && name != u"close") return {};
@@ -94,7 +92,7 @@ class ButtonBinding : public Binding {
         button_->setText(QString());
       } else {
         if (wrapped_) wrapped_->hide();
-        button_->setText(Escaped(b.Caption));
+        button_->setText(AsWritten(b.Caption));
       }
     }
     if (force || glyph_ != b.Glyph || glyphData_.size() != b.GlyphData.size()) {
@@ -139,7 +137,7 @@ class CheckableBinding : public Binding {
  protected:
   void syncOwn(bool force) override {
     auto& cb = static_cast<Checkable&>(control_);
-    if (force || caption_ != cb.Caption) box_->setText(Escaped(caption_ = cb.Caption));
+    if (force || caption_ != cb.Caption) box_->setText(AsWritten(caption_ = cb.Caption));
     if (box_->isChecked() != cb.Checked) box_->setChecked(cb.Checked);
   }
 
@@ -220,7 +218,7 @@ class RadioGroupBinding : public Binding {
   }
   void syncOwn(bool force) override {
     auto& g = static_cast<ui::RadioGroup&>(control_);
-    if (force || caption_ != g.Caption) box_->setTitle(Escaped(caption_ = g.Caption));
+    if (force || caption_ != g.Caption) box_->setTitle(AsWritten(caption_ = g.Caption));
     if (force || itemsVersion_ != g.Items.Version() || columns_ != g.Columns ||
         static_cast<int>(buttons_.size()) != g.Items.Count()) {
       itemsVersion_ = g.Items.Version();
@@ -248,7 +246,7 @@ class RadioGroupBinding : public Binding {
       buttons_.pop_back();
     }
     for (int i = 0; i < n; ++i) {
-      const QString caption = Escaped(g.Items[i]);
+      const QString caption = AsWritten(g.Items[i]);
       if (i < static_cast<int>(buttons_.size())) {
         if (buttons_[static_cast<size_t>(i)]->text() != caption) buttons_[static_cast<size_t>(i)]->setText(caption);
         continue;

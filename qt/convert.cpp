@@ -61,12 +61,17 @@ QFont MapFont(const ui::TFont& f) {
   return font;
 }
 
-bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift) {
-  shift = 0;
-  Qt::KeyboardModifiers m = e->modifiers();
+ui::TShiftState ToShiftState(Qt::KeyboardModifiers m) {
+  ui::TShiftState shift = 0;
   if (m & Qt::ShiftModifier) shift |= ui::ssShift;
   if (m & Qt::ControlModifier) shift |= ui::ssCtrl;
   if (m & Qt::AltModifier) shift |= ui::ssAlt;
+  return shift;
+}
+
+bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift) {
+  Qt::KeyboardModifiers m = e->modifiers();
+  shift = ToShiftState(m);
   bool keypad = m & Qt::KeypadModifier;
   int k = e->key();
   key = 0;

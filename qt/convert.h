@@ -22,6 +22,8 @@ QFont MapFont(const ui::TFont& f);
 QString MapFamily(const std::u16string& windowsName);
 // Gives the mapped families' missing Latin letters and signs one face of their own.
 void UseOneLatinFace();
+// The Shift, Ctrl and Alt of a key or mouse event.
+ui::TShiftState ToShiftState(Qt::KeyboardModifiers m);
 // Windows virtual key and shift state of a Qt key event; false for keys with no code.
 bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift);
 // The character a key event types, as the classic library delivers it (Enter #13,
@@ -29,5 +31,7 @@ bool ToVirtualKey(const QKeyEvent* e, ui::Word& key, ui::TShiftState& shift);
 char16_t KeyChar(const QKeyEvent* e);
 // "Ctrl+F12", "Alt+F4", "F6".
 QString ShortCutText(ui::TShortCut sc);
+// A caption (of a menu, a button, a box) as written: an "&" in it is shown, and marks no key.
+inline QString AsWritten(const std::u16string& caption) { return Q(caption).replace("&", "&&"); }
 
 }  // namespace qt

@@ -166,7 +166,7 @@ void FormView::syncMenuBar() {
   for (int i = 0; i < root.Count(); ++i) {
     ui::MenuItem& item = root[i];
     QAction* a = actions[i];
-    QString text = Q(item.Caption).replace("&", "&&");
+    const QString text = AsWritten(item.Caption);
     if (a->text() != text) a->setText(text);
     if (a->isVisible() != item.Visible) a->setVisible(item.Visible);
     if (a->isEnabled() != item.Enabled) a->setEnabled(item.Enabled);

@@ -156,10 +156,7 @@ bool Input::mouse(QWidget* w, QEvent* e) {
     case QEvent::MouseMove: {
       if (!c->OnMouseMove) return false;
       auto* me = static_cast<QMouseEvent*>(e);
-      ui::TShiftState shift = 0;
-      if (me->modifiers() & Qt::ShiftModifier) shift |= ui::ssShift;
-      if (me->modifiers() & Qt::ControlModifier) shift |= ui::ssCtrl;
-      if (me->modifiers() & Qt::AltModifier) shift |= ui::ssAlt;
+      const ui::TShiftState shift = ToShiftState(me->modifiers());
       QPoint p = me->position().toPoint();
       if (Binding* b = view->BindingOf(c)) p = b->widget()->mapFromGlobal(me->globalPosition().toPoint());
       fe_.Deliver([&] { c->OnMouseMove(shift, p.x(), p.y()); });

@@ -12,7 +12,7 @@ namespace qt {
 namespace {
 
 QString MenuText(const ui::MenuItem& item) {
-  QString t = Q(item.Caption).replace("&", "&&");
+  QString t = AsWritten(item.Caption);
   if (item.ShortCut) t += "\t" + ShortCutText(item.ShortCut);
   return t;
 }
@@ -31,7 +31,7 @@ void FrontEnd::FillMenu(QMenu* menu, ui::MenuItem& parent) {
     if (item->IsSeparator()) {
       menu->addSeparator();
     } else if (item->Count() > 0) {
-      auto* sub = new QMenu(Q(item->Caption).replace("&", "&&"), menu);
+      auto* sub = new QMenu(AsWritten(item->Caption), menu);
       sub->setEnabled(item->Enabled);
       QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub, item] {
         Deliver([&] { ui::OpenSubmenu(*item); });
