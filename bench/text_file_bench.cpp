@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,10 +40,10 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 
 // The built-in text, verse by verse with CR LF, repeated until it is `megabytes` of UTF-8.
 const std::u16string& LargeText(int megabytes) {
-  static std::vector<std::pair<int, std::u16string>> made;
-  for (const auto& [mb, text] : made)
-    if (mb == megabytes) return text;
-  std::u16string text;
+  static std::map<int, std::u16string> made;
+  const auto [at, fresh] = made.try_emplace(megabytes);
+  std::u16string& text = at->second;
+  if (!fresh) return text;
   std::size_t bytes = 0;
   const std::size_t target = static_cast<std::size_t>(megabytes) << 20;
   while (bytes < target) {
@@ -52,8 +53,7 @@ const std::u16string& LargeText(int megabytes) {
       bytes += verse.size() * 2 + 2;  // Arabic letters take two bytes in UTF-8, blanks one: near enough
     }
   }
-  made.emplace_back(megabytes, std::move(text));
-  return made.back().second;
+  return text;
 }
 
 void DropFromCache(const std::string& path) {
@@ -112,11 +112,10 @@ struct Round {
 
 // The bytes the plain calls write: the text encoded once, outside the timing.
 const std::string& EncodedOnce(const std::u16string& text, ui::TextEncoding encoding, const std::string& tag) {
-  static std::vector<std::pair<std::string, std::string>> made;
-  for (const auto& [t, bytes] : made)
-    if (t == tag) return bytes;
-  made.emplace_back(tag, ui::EncodeText(text, encoding));
-  return made.back().second;
+  static std::map<std::string, std::string> made;
+  const auto [at, fresh] = made.try_emplace(tag);
+  if (fresh) at->second = ui::EncodeText(text, encoding);
+  return at->second;
 }
 
 // The plain calls and the program take turns at going first, so that neither always meets

@@ -24,6 +24,7 @@
 #include "main_window/rules_document.h"
 #include "main_window_fixture.h"
 #include "other_user.h"
+#include "temp_home.h"
 #include "ui/application.h"
 #include "ui/large_buffers.h"
 #include "ui/rich_edit.h"
@@ -225,10 +226,8 @@ TEST(TextCodec, AHalfGigaUnitTextIsSavedInEveryEncodingAndReadBack) {
 // A text the memory cannot hold encoded is refused with the Arabic message, and the file it
 // was to replace keeps its bytes.
 TEST(TextCodec, ATextThatCannotBeEncodedForWantOfMemoryGetsTheArabicMessage) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("zendrik_codec_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::u16string file = FromUtf8((dir / "list.txt").string());
+  const TempHome home;
+  const std::u16string file = home.path("list.txt");
   WriteFileBytes(file, "old list");
   const std::string failure = InChild([&]() -> std::string {
     const std::u16string text(size_t{32} << 20, u'ب');  // 64 MB, and as many bytes in UTF-8
@@ -261,7 +260,6 @@ TEST(TextCodec, ATextThatCannotBeEncodedForWantOfMemoryGetsTheArabicMessage) {
     return problems;
   });
   const std::string kept = ReadFileBytes(file);
-  std::filesystem::remove_all(dir);
   if (failure == "skip") GTEST_SKIP() << "the address space cannot be limited here";
   EXPECT_EQ(failure, "");
   EXPECT_EQ(kept, "old list");
@@ -318,10 +316,8 @@ TEST(TextCodec, EveryEncodingReadsWhatTheConverterReadAcrossItsPieces) {
 // ------------------------------------------------------------------------ reading
 
 TEST(ReadingFiles, AFileIsReadWholeWhateverItClaims) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("zendrik_reading_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::u16string file = FromUtf8((dir / "notes").string());
+  const TempHome home;
+  const std::u16string file = home.path("notes");
   std::string bytes(300000, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
   WriteFileBytes(file, bytes);
@@ -340,16 +336,13 @@ TEST(ReadingFiles, AFileIsReadWholeWhateverItClaims) {
     EXPECT_EQ(LoadTextFile(file, &found), text);
     EXPECT_EQ(found, e == TextEncoding::Ansi ? TextEncoding::Utf8 : e);
   }
-  std::filesystem::remove_all(dir);
 }
 
 // The notebook saves its text with every line ended by CR LF, the last one too, whatever ends
 // its lines; a text whose lines all end so already goes to the file as it is.
 TEST(ReadingFiles, TheNotebookSavesEveryLineEndedByCrLf) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("zendrik_notes_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::u16string file = FromUtf8((dir / "obs").string());
+  const TempHome home;
+  const std::u16string file = home.path("obs");
   ScriptedHost host;
   Application app(host);
   Form form(app, u"Form5");
@@ -366,30 +359,44 @@ TEST(ReadingFiles, TheNotebookSavesEveryLineEndedByCrLf) {
     EXPECT_EQ(ReadFileBytes(file), EncodeText(JoinLines(SplitLines(text)), notes.Encoding)) << ToUtf8(text);
     EXPECT_EQ(notes.Text(), text);
   }
-  std::filesystem::remove_all(dir);
 }
 
 // ------------------------------------------------------------------------ the private cache folder
 
 namespace {
 
-// A folder of the test's own under the system's temporary folder, open to everyone to pass
-// through (so that another user can reach what is made in it), removed at the end.
-class CacheFolders : public ::testing::Test {
+// A folder of the test's own under the system's temporary folder, and the user's cache setting
+// as it was: Begin() makes the one and notes the other, End() removes the folder and puts the
+// setting back.
+class ScratchCache {
  protected:
-  void SetUp() override {
+  void Begin() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zendrik-cache-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
     dir = pattern;
-    ::chmod(dir.c_str(), 0755);
     if (const char* c = std::getenv("XDG_CACHE_HOME")) oldCache_ = c;
   }
-  void TearDown() override {
+  void End() {
     if (oldCache_) setenv("XDG_CACHE_HOME", oldCache_->c_str(), 1);
     else unsetenv("XDG_CACHE_HOME");
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
+  std::filesystem::path dir;
+
+ private:
+  std::optional<std::string> oldCache_;
+};
+
+// The scratch folder open to everyone to pass through (so that another user can reach what is
+// made in it).
+class CacheFolders : public ::testing::Test, protected ScratchCache {
+ protected:
+  void SetUp() override {
+    Begin();
+    ::chmod(dir.c_str(), 0755);
+  }
+  void TearDown() override { End(); }
   // A folder in it with this mode, made now.
   std::filesystem::path Folder(const std::string& leaf, mode_t mode) const {
     const std::filesystem::path p = dir / leaf;
@@ -411,10 +418,6 @@ class CacheFolders : public ::testing::Test {
     return u"مجلد الملفات المؤقتة " + QuotedName(FromUtf8((base / "zendrik").string())) +
            u" ليس خاصا بك: يستطيع مستخدم آخر أن ينقل " + QuotedName(FromUtf8(open.string())) + u" ويضع غيره مكانه";
   }
-  std::filesystem::path dir;
-
- private:
-  std::optional<std::string> oldCache_;
 };
 
 }  // namespace
@@ -499,23 +502,13 @@ TEST_F(CacheFolders, AnOrdinaryUsersCacheFolder) {
 }
 
 // Ctrl+K with a cache folder that is not private says so, naming it, and opens nothing.
-class RulesDocumentCache : public ShownMainWindow {
+class RulesDocumentCache : public ShownMainWindow, protected ScratchCache {
  protected:
   void SetUp() override {
     ShownMainWindow::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "zendrik-cache-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir = pattern;
-    if (const char* c = std::getenv("XDG_CACHE_HOME")) oldCache_ = c;
+    Begin();
   }
-  void TearDown() override {
-    if (oldCache_) setenv("XDG_CACHE_HOME", oldCache_->c_str(), 1);
-    else unsetenv("XDG_CACHE_HOME");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-  std::optional<std::string> oldCache_;
+  void TearDown() override { End(); }
 };
 
 TEST_F(RulesDocumentCache, ACacheFolderOthersCanMoveIsNamedAndNothingIsOpened) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -50,12 +49,8 @@ struct Fd {
   }
 };
 
-// Writes all the bytes at the descriptor's place; false with errno set when a write fails.
-bool writeAll(int fd, std::string_view bytes);
-
-// Only a regular file is read: a folder, a device, a pipe or a socket gets the Arabic error,
-// so that nothing can block the window or flood the memory.
-void mustBeRegular(const std::u16string& name, const struct stat& st);
+// The folder that holds `path`: "." for a bare name.
+std::string folderOf(const std::string& path);
 
 // A sticky folder that users other than its owner may write (such as /tmp, or a team folder
 // of mode 1770): each entry in it belongs to whoever made it, and another user's link or file
@@ -93,10 +88,6 @@ extern std::size_t writeChunk;
 // another user planted in a shared sticky folder is not followed (unless it is the folder
 // owner's), and a link that leads nowhere, or round in a loop, is never replaced.
 std::string followLinks(const std::u16string& name, std::string path);
-
-// Reads the regular file open on `fd`, `size` bytes by its own account, up to `limit` bytes
-// whatever it claims.
-std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit);
 
 #endif
 

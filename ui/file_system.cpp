@@ -51,21 +51,9 @@ void CreateDir(const std::u16string& name) {
 
 namespace files {
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-void mustBeRegular(const std::u16string& name, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
-  if (!S_ISREG(st.st_mode)) throw NotAFileError(kReading, name);
+std::string folderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
 }
 
 std::string followLinks(const std::u16string& name, std::string path) {
@@ -73,9 +61,7 @@ std::string followLinks(const std::u16string& name, std::string path) {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     if (hops == 40) throw WriteError(name, ELOOP);
-    const std::string folder = std::filesystem::path(path).parent_path().empty()
-                                   ? std::string(".")
-                                   : std::filesystem::path(path).parent_path().string();
+    const std::string folder = folderOf(path);
     struct stat dir {};
     if (::stat(folder.c_str(), &dir) != 0) throw WriteError(name, errno);
     if (sharedFolder(dir) && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) throw ForeignLinkError(name);
@@ -93,6 +79,21 @@ std::string followLinks(const std::u16string& name, std::string path) {
   }
 }
 
+}  // namespace files
+
+using namespace files;
+
+namespace {
+
+// Only a regular file is read: a folder, a device, a pipe or a socket gets the Arabic error,
+// so that nothing can block the window or flood the memory.
+void mustBeRegular(const std::u16string& name, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) throw ReadError(name, EISDIR);
+  if (!S_ISREG(st.st_mode)) throw NotAFileError(kReading, name);
+}
+
+// Reads the regular file open on `fd`, `size` bytes by its own account, up to `limit` bytes
+// whatever it claims.
 std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std::uintmax_t limit) {
   if (size > limit) throw ReadError(name, EFBIG);
   // Read straight into the string, made at the size the file gives; one that shrank in between
@@ -137,9 +138,7 @@ std::string readAll(const std::u16string& name, int fd, std::uintmax_t size, std
   return bytes;
 }
 
-}  // namespace files
-
-using namespace files;
+}  // namespace
 
 std::string ReadFileBytes(const std::u16string& name, std::uintmax_t limit) {
   const std::string path = ToPath(name).string();

@@ -67,11 +67,6 @@ bool go(Step step) {
   return true;
 }
 
-std::string folderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? std::string(".") : folder;
-}
-
 // A file's name as the start of the names of the writer's own files beside it, cut so that
 // theirs are never too long where the file's is not.
 std::string leafOf(const std::string& path) {
@@ -80,25 +75,42 @@ std::string leafOf(const std::string& path) {
   return leaf;
 }
 
-void syncFolder(const std::string& folder) {
+// Syncs a folder, so that the names made or removed in it reach the disk; false with errno set
+// when it cannot.
+bool syncFolder(const std::string& folder) {
   Fd dir;
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
+  if (dir.fd < 0 || ::fsync(dir.fd) != 0) {
+    const int code = errno;
+    dir.close();
+    errno = code;
+    return false;
+  }
+  return true;
+}
+
+// The kernel's name for an open descriptor, which reaches the very file it is open on.
+std::string descriptorName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Writes all the bytes at `at`; false with errno set when a write fails.
+bool writeAllAt(int fd, std::string_view bytes, off_t at) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+    at += static_cast<off_t>(n);
+  }
+  return true;
 }
 
 // Writes the bytes at `at`, a piece of at most `writeChunk` bytes at a time, each piece a step.
 bool writeAt(int fd, std::string_view bytes, off_t at, Step step) {
   while (!bytes.empty()) {
     const size_t piece = std::min(bytes.size(), writeChunk);
-    if (!go(step)) return false;
-    for (size_t done = 0; done < piece;) {
-      const ssize_t n = ::pwrite(fd, bytes.data() + done, piece - done, at + static_cast<off_t>(done));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      done += static_cast<size_t>(n);
-    }
+    if (!go(step) || !writeAllAt(fd, bytes.substr(0, piece), at)) return false;
     bytes.remove_prefix(piece);
     at += static_cast<off_t>(piece);
   }
@@ -127,7 +139,8 @@ bool copyBytes(int from, int to, off_t size, Step step) {
       } else {
         if (buffer.empty()) buffer.resize(std::min<size_t>(writeChunk, size_t{1} << 20));
         n = ::pread(from, buffer.data(), std::min(buffer.size(), piece - done), here);
-        if (n > 0 && !writeAt(to, std::string_view(buffer.data(), static_cast<size_t>(n)), here, step)) return false;
+        // Within the piece's own step.
+        if (n > 0 && !writeAllAt(to, std::string_view(buffer.data(), static_cast<size_t>(n)), here)) return false;
       }
       if (n < 0) {
         if (errno == EINTR) continue;
@@ -149,7 +162,7 @@ bool copyBytes(int from, int to, off_t size, Step step) {
 struct Source {
   int fd = -1;
   bool locateOnly = false;
-  std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
+  std::string path() const { return descriptorName(fd); }
 };
 
 ssize_t listAttributes(const Source& s, char* list, size_t size) {
@@ -331,10 +344,7 @@ void makeBackup(const std::u16string& name, const std::string& target, int file,
   b.size = old.st_size;
   if (!copyBytes(file, b.fd.fd, b.size, Step::WriteBackup)) throw fail(errno);
   if (!go(Step::SyncBackup) || ::fsync(b.fd.fd) != 0) throw fail(errno);
-  if (!go(Step::SyncBackupFolder)) throw fail(errno);
-  Fd dir;
-  dir.fd = ::open(b.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd < 0 || ::fsync(dir.fd) != 0) throw fail(errno);
+  if (!go(Step::SyncBackupFolder) || !syncFolder(b.folder)) throw fail(errno);
   // The private folder may have been made just now.
   if (!besideIt) syncFolder(folderOf(b.folder));
 }
@@ -451,7 +461,7 @@ bool linkOwnFile(const std::u16string& name, const std::u16string& backup) {
   std::filesystem::path link = kept;
   link += ".new";
   ::unlink(link.c_str());
-  const std::string located = "/proc/self/fd/" + std::to_string(f.fd);
+  const std::string located = descriptorName(f.fd);
   if (::linkat(AT_FDCWD, located.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
       ::linkat(f.fd, "", AT_FDCWD, link.c_str(), AT_EMPTY_PATH) != 0)
     return false;

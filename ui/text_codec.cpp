@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -120,23 +121,23 @@ unsigned char* utf8Into(unsigned char* o, std::u16string_view text) {
 
 template <bool BigEndian>
 unsigned char* utf16Into(unsigned char* o, std::u16string_view text) {
-  const char16_t* s = text.data();
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    char16_t c = s[i];
-    if (isSurrogate(c)) {
-      if (isLead(c) && i + 1 < n && isTrail(s[i + 1])) {
-        o[BigEndian ? 1 : 0] = static_cast<unsigned char>(c & 0xFF);
-        o[BigEndian ? 0 : 1] = static_cast<unsigned char>(c >> 8);
-        o += 2;
-        c = s[++i];
-      } else {
-        c = 0xFFFD;
-      }
-    }
+  auto put = [&o](char16_t c) {
     o[BigEndian ? 1 : 0] = static_cast<unsigned char>(c & 0xFF);
     o[BigEndian ? 0 : 1] = static_cast<unsigned char>(c >> 8);
     o += 2;
+  };
+  const char16_t* s = text.data();
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t c = s[i];
+    if (!isSurrogate(c)) {
+      put(c);
+    } else if (isLead(c) && i + 1 < n && isTrail(s[i + 1])) {
+      put(c);
+      put(s[++i]);
+    } else {
+      put(0xFFFD);
+    }
   }
   return o;
 }
@@ -305,21 +306,18 @@ std::size_t EncodeInto(char* out, std::u16string_view text, TextEncoding encodin
 }  // namespace codec
 
 std::u16string DecodeText(std::string_view bytes, TextEncoding* found, bool* damaged) {
+  // The encoding is the one whose mark the bytes begin with, the system code page without one.
   TextEncoding e = TextEncoding::Ansi;
-  size_t skip = 0;
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    e = TextEncoding::Utf8;
-    skip = 3;
-  } else if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") {
-    e = TextEncoding::Utf16LE;
-    skip = 2;
-  } else if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") {
-    e = TextEncoding::Utf16BE;
-    skip = 2;
+  for (TextEncoding marked : {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+    const std::string_view mark = markOf(marked, false);
+    if (bytes.starts_with(mark)) {
+      e = marked;
+      bytes.remove_prefix(mark.size());
+      break;
+    }
   }
   if (found) *found = e;
   if (damaged) *damaged = false;
-  bytes = bytes.substr(skip);
   std::optional<std::u16string> exact =
       isUtf16(e) ? decodeExactUtf16(bytes, e == TextEncoding::Utf16BE) : decodeExactUtf8(bytes);
   if (exact) return std::move(*exact);

@@ -1,10 +1,8 @@
 // Text files: a file's bytes through the codecs.
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <stdexcept>
 
 #include "ui/large_buffers.h"
 #include "ui/text_codec.h"
