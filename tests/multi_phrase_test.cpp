@@ -16,22 +16,12 @@
 #include "tool_windows/phrase_list_matching.h"
 #include "tool_windows/phrase_list_window.h"
 #include "ui/utf.h"
+#include "verse_words.h"
 
 namespace {
 
 using Phrases = std::vector<std::u16string>;
-
-// The words of a verse line, as the blanks between them part them.
-Phrases WordsOf(const std::u16string& line) {
-  Phrases words;
-  size_t start = 0;
-  while (start <= line.size()) {
-    const size_t end = std::min(line.find(u' ', start), line.size());
-    words.push_back(line.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
+using verse_words::WordsOf;
 
 // ---------------------------------------------------------------- matching rules
 
