@@ -16,6 +16,7 @@
 #include "bench/cold_warm.h"
 #include "bench/shown_program.h"
 #include "main_window/main_window.h"
+#include "tests/verse_words.h"
 #include "text/builtin_text.h"
 #include "text/tri.h"
 #include "tool_windows/phrase_list_matching.h"
@@ -35,15 +36,9 @@ const std::vector<std::u16string>& LongList() {
     for (bool joined : {false, true})
       for (const auto& line : text::VerseLines(joined)) phrases.push_back(line);
     std::set<std::u16string> seen;
-    for (const auto& line : text::VerseLines(false)) {
-      size_t start = 0;
-      while (start <= line.size()) {
-        const size_t end = std::min(line.find(u' ', start), line.size());
-        std::u16string word = line.substr(start, end - start);
+    for (const auto& line : text::VerseLines(false))
+      for (std::u16string& word : verse_words::WordsOf(line))
         if (seen.insert(word).second) phrases.push_back(std::move(word));
-        start = end + 1;
-      }
-    }
     return phrases;
   }();
   return list;

@@ -16,10 +16,12 @@
 #include "tool_windows/phrase_list_matching.h"
 #include "tool_windows/phrase_list_window.h"
 #include "ui/utf.h"
+#include "verse_words.h"
 
 namespace {
 
 using Phrases = std::vector<std::u16string>;
+using verse_words::WordsOf;
 
 // ---------------------------------------------------------------- matching rules
 
@@ -175,15 +177,9 @@ TEST(PhraseMatching, OnePassAgreesWithPhraseByPhraseOnEveryVerse) {
   {
     std::set<std::u16string> seen;
     int n = 0;
-    for (const auto& line : text::VerseLines(false)) {
-      size_t start = 0;
-      while (start <= line.size()) {
-        const size_t end = std::min(line.find(u' ', start), line.size());
-        const std::u16string word = line.substr(start, end - start);
+    for (const auto& line : text::VerseLines(false))
+      for (const std::u16string& word : WordsOf(line))
         if (seen.insert(word).second && n++ % 40 == 0) sampled.push_back(word);
-        start = end + 1;
-      }
-    }
   }
   const std::vector<Phrases> lists = {
       {u"ا", u"ب", u"ت", u"ل", u"م", u"ن", u"و", u"ي"},
@@ -268,15 +264,9 @@ Phrases DistinctWords() {
   Phrases words;
   std::set<std::u16string> seen;
   for (bool joined : {false, true})
-    for (const auto& line : text::VerseLines(joined)) {
-      size_t start = 0;
-      while (start <= line.size()) {
-        const size_t end = std::min(line.find(u' ', start), line.size());
-        std::u16string word = line.substr(start, end - start);
+    for (const auto& line : text::VerseLines(joined))
+      for (std::u16string& word : WordsOf(line))
         if (seen.insert(word).second) words.push_back(std::move(word));
-        start = end + 1;
-      }
-    }
   return words;
 }
 

@@ -99,7 +99,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, 
   });
   std::vector<size_t> common(n + 1, 0);
   for (size_t j = 1; j < n; ++j) {
-    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
+    PulseAt(pulse, j);
     const std::u16string& a = phrases[order[j - 1]];
     const std::u16string& b = phrases[order[j]];
     size_t k = 0;
@@ -116,7 +116,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, 
   nodes_.resize(1);
   std::vector<std::uint32_t> path(1, 0);
   for (size_t j = 0; j < n; ++j) {
-    if (pulse && j % kPulsePhrases == kPulsePhrases - 1) pulse();
+    PulseAt(pulse, j);
     const std::uint32_t i = order[j];
     const std::u16string& P = phrases[i];
     const size_t need = std::min(P.size(), std::max(common[j], common[j + 1]) + 1);
@@ -148,7 +148,7 @@ PhraseSet::PhraseSet(std::span<const std::u16string> phrases, bool independent, 
   }
   // The children of every node, in a table or in a short ascending list.
   for (size_t id = 0; id < nodes_.size(); ++id) {
-    if (pulse && id % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
+    PulseAt(pulse, id, 4 * kPulsePhrases);
     Node& node = nodes_[id];
     const Grown& g = grown[id];
     node.edges = static_cast<std::uint32_t>(edgeChar_.size());
@@ -401,7 +401,7 @@ std::vector<char> PieceTable::Phrases(std::span<const std::u16string> phrases, c
   if (pieces_.empty()) return found;
   size_t k = 0;
   for (const std::u16string& p : phrases) {
-    if (pulse && k++ % kPulsePhrases == kPulsePhrases - 1) pulse();
+    PulseAt(pulse, k++);
     if (p.size() > longest_) continue;
     const std::uint64_t hash = HashText(p);
     if (!MayHold(hash)) continue;
@@ -479,7 +479,7 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   starts_.reserve(phrases.size() + 1);
   starts_.push_back(0);
   for (size_t k = 0; k < phrases.size(); ++k) {
-    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    PulseAt(pulse, k);
     all_ += phrases[k];
     starts_.push_back(all_.size());
   }
@@ -494,7 +494,7 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
   hashes_.push_back(0);  // the root's
   Rebuild(BitsOf(expected) + 1, pulse);
   for (size_t k = 0; k < phrases.size(); ++k) {
-    if (pulse && k % kPulsePhrases == kPulsePhrases - 1) pulse();
+    PulseAt(pulse, k);
     Insert(static_cast<std::uint32_t>(k), pulse);
   }
 }
@@ -502,7 +502,7 @@ void PhraseCover::Build(std::span<const std::u16string> phrases, const Pulse& pu
 bool PhraseCover::Of(std::span<const std::u16string> phrases, const Pulse& pulse) const {
   if (starts_.empty() || phrases.size() + 1 != starts_.size()) return false;
   for (size_t k = 0; k < phrases.size(); ++k) {
-    if (pulse && k % (4 * kPulsePhrases) == 4 * kPulsePhrases - 1) pulse();
+    PulseAt(pulse, k, 4 * kPulsePhrases);
     if (Phrase(static_cast<std::uint32_t>(k)) != phrases[k]) return false;
   }
   return true;
@@ -555,7 +555,7 @@ void PhraseCover::Rebuild(unsigned bits, const Pulse& pulse) {
   }
   const size_t mask = size - 1;
   for (size_t k = 0; k < old.size(); ++k) {
-    if (pulse && k % kStretch == kStretch - 1) pulse();
+    PulseAt(pulse, k, kStretch);
     const Node& n = old[k];
     if (n.id == 0) continue;
     size_t s = hashes_[n.id] >> (32 - bits);

@@ -20,6 +20,11 @@ namespace phrase_search {
 // An empty one is never called.
 using Pulse = std::function<void()>;
 constexpr size_t kPulsePhrases = 1024;
+// Step k (from 0) of a pass that pulses once every `every` steps: the pulse comes as a stretch
+// of them ends.
+inline void PulseAt(const Pulse& pulse, size_t k, size_t every = kPulsePhrases) {
+  if (pulse && k % every == every - 1) pulse();
+}
 
 // The phrase matches at position pos of the text; a phrase that would run past the end does
 // not. The empty phrase matches wherever it fits (independently: between two non-letters).

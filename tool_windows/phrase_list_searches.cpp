@@ -38,7 +38,7 @@ void CopyFromOne(std::vector<std::u16string>& array, const std::vector<std::u16s
   array[0].clear();
   // A new entry is made only where none was: the pulses come all along, however the array grows.
   for (size_t k = 0; k < phrases.size(); ++k) {
-    if (k % phrase_search::kPulsePhrases == phrase_search::kPulsePhrases - 1) pulse();
+    phrase_search::PulseAt(pulse, k);
     if (k + 1 < array.size()) array[k + 1] = phrases[k];
     else array.push_back(phrases[k]);
   }
