@@ -508,11 +508,11 @@ class RichEditBinding : public Binding {
     fit_ = new QTimer(edit);
     fit_->setSingleShot(true);
     fit_->setInterval(50);
-    QObject::connect(fit_, &QTimer::timeout, edit, [this] { fitPages(); });
+    QObject::connect(fit_, &QTimer::timeout, receiver(), [this] { fitPages(); });
     fill_ = new QTimer(edit);
     fill_->setSingleShot(true);
     fill_->setInterval(0);
-    QObject::connect(fill_, &QTimer::timeout, edit, [this] { fillStep(); });
+    QObject::connect(fill_, &QTimer::timeout, receiver(), [this] { fillStep(); });
     edit->afterResize = [this] {
       fit_->start();
       overlay();
@@ -524,19 +524,30 @@ class RichEditBinding : public Binding {
       if (b > static_cast<int>(t.size()) || a > b) return cur.selection().toPlainText();
       return QString::fromUtf16(t.data() + a, b - a);
     };
-    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
-    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, edit, [this] { overlay(); });
+    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, receiver(), [this] { overlay(); });
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, receiver(), [this] { overlay(); });
     edit_ = edit;
     edit_->setAcceptRichText(false);
     edit_->setUndoRedoEnabled(false);
     widget_ = edit_;
-    QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, [this] { userSelected(); });
-    QObject::connect(edit_, &QTextEdit::cursorPositionChanged, edit_, [this] { userSelected(); });
-    QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
-                     [this](int from, int removed, int added) { userChanged(from, removed, added); });
+    QObject::connect(edit_, &QTextEdit::selectionChanged, receiver(), [this] { userSelected(); });
+    QObject::connect(edit_, &QTextEdit::cursorPositionChanged, receiver(), [this] { userSelected(); });
+    followChanges(edit_->document());
+  }
+
+  void Unbind() override {
+    edit_->afterResize = nullptr;
+    edit_->selectedNotes = nullptr;
+    Binding::Unbind();
   }
 
  protected:
+  // The shown document's changes reach userChanged.
+  void followChanges(QTextDocument* doc) {
+    QObject::connect(doc, &QTextDocument::contentsChange, receiver(),
+                     [this](int from, int removed, int added) { userChanged(from, removed, added); });
+  }
+
   void userSelected() {
     if (fe_.Syncing() || typing_ || swapping_) return;
     QTextCursor cur = edit_->textCursor();
@@ -602,9 +613,7 @@ class RichEditBinding : public Binding {
     const int ui0 = map_.UiStart(i0), ui1 = map_.UiEnd(i1);
     const std::u16string put = map_.Replace(i0, i1, now);
     // The document marks the blocks that end in a cut, for reading it whole.
-    QTextBlock b = first;
-    for (size_t k = i0; k <= i0 + static_cast<size_t>(breaks) && b.isValid(); ++k, b = b.next())
-      b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
+    markCuts(*doc, q0, i0, static_cast<size_t>(breaks) + 1);
     // Only what really differs is changed: the rest of the lines is the same text.
     size_t head = 0, tail = 0;
     const size_t was = static_cast<size_t>(ui1 - ui0);
@@ -730,23 +739,11 @@ class RichEditBinding : public Binding {
     if (ui0 > 0 && text[static_cast<size_t>(ui0) - 1] == u'\r' && ui0 < static_cast<int>(text.size()) &&
         text[static_cast<size_t>(ui0)] == u'\n')
       return false;
-    Units units;
-    units.reserve(static_cast<size_t>(ui1 - ui0));
-    for (size_t i = static_cast<size_t>(ui0); i < static_cast<size_t>(ui1);) {
-      if (!BreaksBlock(text[i])) {
-        units.push_back(text[i++]);
-        continue;
-      }
-      int length = 1;
-      units.push_back(BreakAt(text, i, &length));
-      i += static_cast<size_t>(length);
-    }
+    Units units = TextUnits(text, ui0, ui1);
     if (!units.empty() && units.back() == kCr && map_.BreakAfter(i1) == kLf) return false;
     QTextDocument* doc = edit_->document();
     const int q0 = map_.QtStart(i0), q1 = map_.QtEnd(i1);
-    QString put;
-    put.reserve(static_cast<qsizetype>(units.size()));
-    for (int u : units) put += u >= 0 ? QChar(static_cast<char16_t>(u)) : QChar('\n');
+    const QString put = DocumentString(units);
     const std::u16string expect = text.substr(static_cast<size_t>(ui0), static_cast<size_t>(ui1 - ui0));
     QTextCursor cur(doc);
     cur.setPosition(q0);
@@ -792,7 +789,10 @@ class RichEditBinding : public Binding {
   }
   // The slice [from, to) in units, its long lines cut.
   static Units SliceUnits(const std::u16string& text, int from, int to) {
-    const std::vector<int> cuts = SoftCuts(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    return TextUnits(text, from, to, SoftCuts(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from))));
+  }
+  // The text [from, to) in units, a cut before each of `cuts` (counted from `from`).
+  static Units TextUnits(const std::u16string& text, int from, int to, const std::vector<int>& cuts = {}) {
     Units units;
     units.reserve(static_cast<size_t>(to - from) + cuts.size());
     auto cut = cuts.begin();
@@ -819,9 +819,10 @@ class RichEditBinding : public Binding {
     for (int u : units) s += u >= 0 ? QChar(static_cast<char16_t>(u)) : QChar('\n');
     return s;
   }
-  // Marks the blocks from the one at `position` that end in a cut, `count` of them.
-  void markCuts(int position, size_t first, size_t count) {
-    QTextBlock b = edit_->document()->findBlock(position);
+  // Marks the document's blocks from the one at `position`, the map's blocks from `first`,
+  // `count` of them, as ending in a cut or not.
+  void markCuts(QTextDocument& doc, int position, size_t first, size_t count) {
+    QTextBlock b = doc.findBlock(position);
     for (size_t k = first; k < first + count && b.isValid(); ++k, b = b.next())
       if (map_.CutAfter(k) || b.userState() == kSoftEnd) b.setUserState(map_.CutAfter(k) ? kSoftEnd : -1);
   }
@@ -835,6 +836,7 @@ class RichEditBinding : public Binding {
     map_.Replace(0, 0, units);
     pending_ = static_cast<int>(text.size()) - end;
     const QTextCharFormat plain = plainFormat();
+    const QString first = DocumentString(units);
     // The old text's runs go first: drawn on the new text they would fall on other letters, or
     // past its end.
     rebuilding_ = true;
@@ -844,9 +846,9 @@ class RichEditBinding : public Binding {
     QTextCursor cur(doc);
     cur.beginEditBlock();
     cur.setBlockFormat(lineFormat());
-    if (!units.empty()) cur.insertText(DocumentString(units), plain);
+    if (!units.empty()) cur.insertText(first, plain);
     cur.endEditBlock();
-    markCuts(0, 0, map_.Count());
+    markCuts(*doc, 0, 0, map_.Count());
     rebuilding_ = false;
     recolour();
     delete next_;
@@ -858,7 +860,7 @@ class RichEditBinding : public Binding {
       next_->setDocumentMargin(doc->documentMargin());
       QTextCursor c(next_);
       c.setBlockFormat(lineFormat());
-      c.insertText(DocumentString(units), plain);
+      c.insertText(first, plain);
       tail_.Clear();
       filled_ = 0;
       fill_->start();
@@ -915,14 +917,9 @@ class RichEditBinding : public Binding {
     QPointer<QTextDocument> shown = edit_->document();
     swapping_ = true;
     // The cut blocks are marked in the new document before it is shown.
-    {
-      QTextBlock b = doc->begin();
-      for (size_t k = 0; k < map_.Count() && b.isValid(); ++k, b = b.next())
-        if (map_.CutAfter(k)) b.setUserState(kSoftEnd);
-    }
+    markCuts(*doc, 0, 0, map_.Count());
     edit_->setDocument(doc);
-    QObject::connect(doc, &QTextDocument::contentsChange, edit_,
-                     [this](int from, int removed, int added) { userChanged(from, removed, added); });
+    followChanges(doc);
     if (shown && shown != doc) shown->deleteLater();
     QTextCursor c(doc);
     c.setPosition(anchor);
@@ -947,7 +944,7 @@ class RichEditBinding : public Binding {
     QTextCursor cur(doc);
     cur.setBlockFormat(lineFormat());
     if (!units.empty()) cur.insertText(DocumentString(units), plainFormat());
-    markCuts(0, 0, map_.Count());
+    markCuts(*doc, 0, 0, map_.Count());
     rebuilding_ = false;
   }
 

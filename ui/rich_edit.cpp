@@ -128,20 +128,56 @@ void RichEdit::UserReplace(int start, int length, const std::u16string& inserted
   Select(selStart, selLength);
 }
 
-std::u16string RichEdit::WithLineBreaks(std::u16string_view text) {
+namespace {
+
+// The text with every line break CR LF, a lone CR or LF included, made at `size` code units
+// when that is known.
+std::u16string WithLineBreaks(std::u16string_view text, size_t size = 0) {
+  const char16_t* s = text.data();
+  const size_t n = text.size();
   std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      out += u"\r\n";
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      out += c;
-    }
+  out.reserve(size > 0 ? size : n);
+  size_t start = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] != u'\r' && s[i] != u'\n') continue;
+    out.append(s + start, i - start);
+    out += u"\r\n";
+    if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
+    start = i + 1;
   }
+  if (start < n) out.append(s + start, n - start);
   return out;
 }
+
+// The text with every line ended by CR LF, the last one too, as JoinLines(SplitLines(text))
+// gives it, made at its size; nothing when the text is so already, as a text read from a file
+// of this program or of Windows is.
+std::optional<std::u16string> WithCrLfLines(std::u16string_view text) {
+  const char16_t* s = text.data();
+  const size_t n = text.size();
+  size_t size = 0;
+  bool same = true;
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] == u'\r') {
+      if (i + 1 < n && s[i + 1] == u'\n') ++i;
+      else same = false;
+      size += 2;
+    } else if (s[i] == u'\n') {
+      same = false;
+      size += 2;
+    } else {
+      ++size;
+    }
+  }
+  const bool open = n > 0 && s[n - 1] != u'\r' && s[n - 1] != u'\n';  // the last line has no ending
+  if (open) same = false, size += 2;
+  if (same) return std::nullopt;
+  std::u16string out = WithLineBreaks(text, size);
+  if (open) out += u"\r\n";
+  return out;
+}
+
+}  // namespace
 
 void RichEdit::replaceSelection(const std::u16string& with) {
   size_t at = static_cast<size_t>(selStart_), length = static_cast<size_t>(selLength_);
@@ -191,46 +227,6 @@ void RichEdit::LoadFromFile(const std::u16string& name, bool* damaged) {
   Encoding = found;
   SetText(std::move(text));
 }
-
-namespace {
-
-// The text with every line ended by CR LF, the last one too, as JoinLines(SplitLines(text))
-// gives it, made in one pass at its size; nothing when the text is so already, as a text read
-// from a file of this program or of Windows is.
-std::optional<std::u16string> WithCrLfLines(std::u16string_view text) {
-  const char16_t* s = text.data();
-  const size_t n = text.size();
-  size_t size = 0;
-  bool same = true;
-  for (size_t i = 0; i < n; ++i) {
-    if (s[i] == u'\r') {
-      if (i + 1 < n && s[i + 1] == u'\n') ++i;
-      else same = false;
-      size += 2;
-    } else if (s[i] == u'\n') {
-      same = false;
-      size += 2;
-    } else {
-      ++size;
-    }
-  }
-  if (n > 0 && s[n - 1] != u'\r' && s[n - 1] != u'\n') same = false, size += 2;
-  if (same) return std::nullopt;
-  std::u16string out;
-  out.reserve(size);
-  size_t start = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (s[i] != u'\r' && s[i] != u'\n') continue;
-    out.append(s + start, i - start);
-    out += u"\r\n";
-    if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) out.append(s + start, n - start) += u"\r\n";
-  return out;
-}
-
-}  // namespace
 
 void RichEdit::SaveToFile(const std::u16string& name, LinkRule links) const {
   const std::optional<std::u16string> lines = WithCrLfLines(text_);

@@ -92,9 +92,6 @@ class RichEdit : public Control {
   };
   const Splice& LastSplice() const { return lastSplice_; }
 
-  // A text that the user brings in (pasted): every line break CR LF, a lone CR or LF included.
-  static std::u16string WithLineBreaks(std::u16string_view text);
-
  private:
   void clampSelection();
   void selectionChanged();

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,7 +15,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -87,15 +85,7 @@ std::vector<QString> ShownLines(const std::u16string& t) {
 // The notebook file's bytes for notes: UTF-8 with its mark, each line ended by CR LF; an empty
 // text is an empty file but in a file that was read with its mark.
 std::string FileBytes(const std::u16string& t, bool mark = false) {
-  std::u16string lines;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == u'\r' || t[i] == u'\n') {
-      if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') ++i;
-      lines += u"\r\n";
-    } else {
-      lines += t[i];
-    }
-  }
+  std::u16string lines = Model::Breaks(t);
   if (!lines.empty() && lines.back() != u'\n') lines += u"\r\n";
   if (lines.empty()) return mark ? "\xEF\xBB\xBF" : "";
   // A lone half of a surrogate pair is written as U+FFFD.
