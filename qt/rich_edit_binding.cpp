@@ -563,7 +563,8 @@ class RichEditBinding : public Binding {
   // text held them and as the document holds them now; what differs is made in the ui text,
   // and a line break the user did not touch keeps its own character.
   void userChanged(int from, int removed, int added) {
-    if (fe_.Syncing() || rich_.ReadOnly || formatting_ || swapping_) return;
+    // The binding's own filling of the document, from the notes, is no change of the user's.
+    if (fe_.Syncing() || rich_.ReadOnly || formatting_ || swapping_ || rebuilding_) return;
     QTextDocument* doc = edit_->document();
     const int oldLength = map_.QtLength(), newLength = doc->characterCount() - 1;
     // The range told may run past the end, into the document's last paragraph end.
